@@ -1,0 +1,176 @@
+#pragma once
+
+#include "Effects.h"
+#include "GameTypes.h"
+#include "Matrix.h"
+#include "Tournament.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class wxConfigBase;
+
+// What the rules need from the world outside the model. The application implements
+// it with real windows and sounds; tests implement it with recorders.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    // Plays one of the application's sounds; the caller has checked the setting.
+    virtual void PlaySound(SoundSlot slot) = 0;
+    virtual bool HasTopWindow() const = 0;
+    // Asks the top window to repaint, erasing its background.
+    virtual void RefreshTopWindow() = 0;
+    // Repaints the top window at once.
+    virtual void UpdateTopWindowNow() = 0;
+    // Lays the main window out again (its layout depends on the board size).
+    virtual void RelayoutMainWindow() = 0;
+    // Reloads the tile pictures "1.png", "2.png", ... of the size folder.
+    virtual void ReloadTilePictures() = 0;
+    // Tells the current hint that the player made a move.
+    virtual void HintMoveMade() = 0;
+};
+
+class GameClock {
+public:
+    virtual ~GameClock() = default;
+    // Milliseconds since the program started.
+    virtual Clock Now() const = 0;
+    // Wall-clock time in seconds, for reseeding the random generator.
+    virtual std::int64_t WallSeconds() const = 0;
+};
+
+class GameRandom {
+public:
+    virtual ~GameRandom() = default;
+    virtual void Reseed(unsigned seed) = 0;
+    // An integer in 0 ... 32767.
+    virtual int Next() = 0;
+};
+
+// The whole state of the game in progress and its rules. The application owns one;
+// every other part reads and writes its members in place.
+class Game {
+public:
+    Game(GameHost& host, GameClock& clock, GameRandom& random, wxConfigBase& config);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- state (member names are shared with the rest of the program) ---
+    Matrix goalBoard{1};
+    Matrix startBoard{1};
+    Matrix dragStartBoard{1};
+    Matrix board{1};
+    unsigned boardSize = 3;
+    std::vector<std::vector<CellEffect>> cellEffects; // [GL row][column]
+    PathEffect pathEffect;
+    ColourTable colourTable;
+    std::map<int, double> movesReference;
+    std::map<int, double> timeReference;
+    std::map<int, double> typeMultiplier;
+    std::vector<Matrix> undoStack; // newest last
+    std::vector<Matrix> redoStack; // newest last
+    int elapsedSeconds = 0;
+    Clock secondMark = 0;
+    int moveCount = 0;
+    int progressCount = 0;
+    int basicBonus = 0;
+    int timeBonus = 0;
+    int movesBonus = 0;
+    std::unique_ptr<Tournament> tournament;
+    bool tournamentActive = false;
+    bool tournamentFinished = false;
+    int pressX = 0;
+    int pressY = 0;
+    int pressColumn = 0;
+    int pressRow = 0;
+    bool rowDrag = false;
+    bool columnDrag = false;
+    std::vector<std::vector<Cell>> paths;
+    std::vector<bool> pathComplete;
+    std::vector<int> missingValues;
+    std::map<int, Colour> completedColours;
+    bool tileAnimationOff = false;
+    bool dirty = false;
+    bool musicOn = true;
+    bool soundsOn = true;
+    bool fullScreenOn = false;
+    bool autoHintOn = false;
+    bool glReady = false;
+    bool boardComplete = false;
+    double completionRatio = 0.0;
+    bool won = false;
+    int interactionState = 1;
+    int gameType = TypeBasic;
+    std::set<Cell> hiddenCells;
+    std::string playerName;
+    AutoHintTimer autoHintTimer;
+    std::string dataFolder; // root data folder, ends with a separator
+    std::string archivePath;
+    int screenMode = ModeGame;
+
+    // --- game rules ---
+    void NewGame(unsigned n);
+    void ChangeSize(int command);  // 2008..2012 or the size itself
+    void SetGameType(int command); // 2021..2024 or the type code itself
+    void RestartGame();
+    void Undo();
+    void Redo();
+
+    // Board interaction bookkeeping: a press that starts a drag, and the release.
+    void BeginDrag();
+    // wholeBoard: the drag shifted the whole torus (not a move).
+    void EndDrag(bool wholeBoard);
+    // A click on the win screen starts the next game.
+    void LeaveWinScreen();
+
+    // --- completion, scoring and statistics ---
+    bool CheckCompletion(bool quiet);
+    std::string StatisticsPrefix() const;
+    long ReadStatistic(const std::string& name) const; // under the current prefix
+    void ResetStatistics();
+    void RecordAbandonedGame();
+    void FillReferenceTables();
+    void ArmAutoHint(double delaySeconds);
+    // Plays an effect sound when sounds are on.
+    void PlayEffect(SoundSlot slot);
+
+    // --- tournaments ---
+    void StartSameLevelTournament(unsigned size);
+    void StartSameDifficultyTournament(int type);
+
+    // --- saved game ---
+    void SaveGame();
+    void LoadGame();
+    bool HasSavedGame() const;
+    std::string SavedGameText() const; // the value SaveGame writes
+
+    // --- settings ---
+    // Reads the settings; args are the command-line arguments after the program name.
+    void ReadSettings(const std::vector<std::string>& args, const std::string& executableFolder);
+    void ToggleSounds();
+    void ToggleMusic();
+    void ToggleFullScreen();
+    void ToggleAutoHint();
+
+    // Root or size folder of the data, with a trailing separator.
+    std::string DataPath(bool root) const;
+
+    GameHost& host() { return host_; }
+    GameClock& clock() { return clock_; }
+    GameRandom& random() { return random_; }
+    wxConfigBase& config() { return config_; }
+
+private:
+    GameHost& host_;
+    GameClock& clock_;
+    GameRandom& random_;
+    wxConfigBase& config_;
+};
+
+std::string GameTypeName(int gameType);
+std::string FormatClock(int seconds);
