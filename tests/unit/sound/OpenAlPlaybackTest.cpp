@@ -1,0 +1,453 @@
+// Plays through the real OpenAL library. OpenAL Soft reads its driver choice once per
+// process, so every case runs in a child process of its own with its own environment: the
+// "null" output (mixes and throws the sound away), the "wave" output (writes the mix to a
+// WAV file) or a driver name that does not exist (no device at all).
+#include "AudioDevice.h"
+#include "OggSound.h"
+#include "Sound.h"
+#include "SoundBank.h"
+#include "TestAudioFiles.h"
+
+#include <AL/al.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+
+using namespace testaudio;
+
+namespace {
+
+struct ChildRun {
+    int exitCode = -1; // -1 when the child did not exit normally (a crash)
+    std::string output;
+    std::map<std::string, std::string> facts;
+
+    std::string fact(const std::string& key) const
+    {
+        const auto it = facts.find(key);
+        return it == facts.end() ? "<not reported>" : it->second;
+    }
+};
+
+// What the child found out, one "key=value" line on its standard output.
+template <typename T> void Fact(const std::string& key, const T& value)
+{
+    std::ostringstream line;
+    line << key << '=' << value << '\n';
+    std::fputs(line.str().c_str(), stdout);
+}
+
+// Runs `body` in a child process with `env` set before its first OpenAL call.
+ChildRun RunInChild(const TempDir& dir, const std::map<std::string, std::string>& env,
+                    const std::function<void()>& body)
+{
+    // The parent process never opens audio, so the child starts from a fresh library.
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    const std::string outPath = dir / "child-stdout.txt";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [key, value] : env)
+            setenv(key.c_str(), value.c_str(), 1);
+        const int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0)
+            std::_Exit(90);
+        close(fd);
+        body();
+        AudioDevice::Close();
+        std::fflush(stdout);
+        std::exit(0); // runs the exit handlers, and so the leak check of a sanitizer build
+    }
+    ChildRun run;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return run;
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    std::ifstream in(outPath);
+    std::ostringstream all;
+    all << in.rdbuf();
+    run.output = all.str();
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            run.facts[line.substr(0, eq)] = line.substr(eq + 1);
+    return run;
+}
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+ALint BufferValue(ALuint buffer, ALenum what)
+{
+    ALint value = -1;
+    alGetBufferi(buffer, what, &value);
+    return value;
+}
+
+void Sleep(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Waits until `done` holds, for a few seconds at most: the mixer runs in its own thread and
+// may fall behind on a busy machine. Returns whether it came true.
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (done())
+            return true;
+        Sleep(10);
+    }
+    return done();
+}
+
+std::string WriteWaveConfig(const TempDir& dir, const std::string& outFile)
+{
+    const std::string conf = dir / "alsoft.conf";
+    std::ofstream(conf) << "[wave]\nfile = " << outFile << "\n";
+    return conf;
+}
+
+// Frames and loudest sample of a WAV file, read with libsndfile.
+std::pair<sf_count_t, double> Measure(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (f == nullptr)
+        return {-1, 0.0};
+    std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+    sf_count_t frames = 0;
+    double peak = 0.0;
+    for (sf_count_t got; (got = sf_readf_float(f, block.data(), 4096)) > 0;) {
+        frames += got;
+        for (sf_count_t i = 0; i < got * info.channels; ++i)
+            peak = std::max(peak, static_cast<double>(std::fabs(block[i])));
+    }
+    sf_close(f);
+    return {frames, peak};
+}
+
+std::string ToneWav(const TempDir& dir, const std::string& name, int rate, int frames)
+{
+    WavLayout w;
+    w.rate = rate;
+    w.frames = frames;
+    WriteFile(dir / name, MakeWav(w).file);
+    return dir / name;
+}
+
+} // namespace
+
+TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
+{
+    TempDir dir;
+    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 10);
+    const std::string out = dir / "out.wav";
+    const std::string conf = WriteWaveConfig(dir, out);
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+        Sound sound(tone);
+        Fact("ready", sound.isAudioReady());
+        sound.play();
+        Fact("playing", sound.isPlaying());
+        Fact("ended", WaitFor([&] { return !sound.isPlaying(); }));
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "\nOpened Wave File Writer Device\n"), 1u) << run.output;
+    EXPECT_EQ(run.fact("ready"), "1");
+    EXPECT_EQ(run.fact("playing"), "1");
+    EXPECT_EQ(run.fact("ended"), "1");
+
+    const auto [frames, peak] = Measure(out);
+    EXPECT_GT(frames, 0);
+    EXPECT_GT(peak, 0.2) << "the written mix is silent";
+}
+
+TEST(OpenAlPlayback, WritesNothingAudibleWhenNothingPlays)
+{
+    // The counterpart of the test above: the wave writer alone gives silence.
+    TempDir dir;
+    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 4);
+    const std::string out = dir / "out.wav";
+    const std::string conf = WriteWaveConfig(dir, out);
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+        Sound sound(tone);
+        sound.play();
+        sound.stop();
+        Fact("playingAfterStop", sound.isPlaying());
+        Sleep(100);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("playingAfterStop"), "0");
+    const auto [frames, peak] = Measure(out);
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(peak, 0.05);
+}
+
+TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
+{
+    struct Case {
+        const char* name;
+        WavLayout layout;
+        int channels;
+        int bits;
+        int frames;
+    };
+    auto ext = [](int channels, int bits, std::uint32_t mask) {
+        WavLayout w;
+        w.channels = channels;
+        w.bits = bits;
+        w.extensible = true;
+        w.channelMask = mask;
+        w.rate = 32000;
+        return w;
+    };
+    auto plain = [](int channels, int bits) {
+        WavLayout w;
+        w.channels = channels;
+        w.bits = bits;
+        w.rate = 11025;
+        return w;
+    };
+    WavLayout cut = plain(2, 16);
+    cut.cutTo = 44 + 4 * 300 + 2;
+    WavLayout lying = plain(1, 8);
+    lying.dataSize = 0xFFFFFF00;
+    const std::vector<Case> cases = {
+        {"mono8", plain(1, 8), 1, 8, 1000},
+        {"mono16", plain(1, 16), 1, 16, 1000},
+        {"stereo8", plain(2, 8), 2, 8, 1000},
+        {"stereo16", plain(2, 16), 2, 16, 1000},
+        {"stereo24", plain(2, 24), 2, 16, 1000},
+        {"rear", ext(2, 16, 0x30), 2, 16, 1000},
+        {"quad", ext(4, 16, 0x33), 4, 16, 1000},
+        {"ch51", ext(6, 16, 0x3F), 6, 16, 1000},
+        {"ch61", ext(7, 16, 0x13F), 7, 16, 1000},
+        {"ch71", ext(8, 16, 0x63F), 8, 16, 1000},
+        {"quad8", ext(4, 8, 0x33), 4, 16, 1000},
+        {"cut", cut, 2, 16, 300},
+        {"lying", lying, 1, 8, 1000},
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+        WriteFile(dir / (std::string(c.name) + ".wav"), MakeWav(c.layout).file);
+    WriteFile(dir / "text.wav", Bytes{'n', 'o', 'p', 'e'});
+    WriteFile(dir / "mono.ogg", MakeOgg(1, 22050, 3000));
+    WriteFile(dir / "stereo.ogg", MakeOgg(2, 48000, 5000));
+
+    auto describe = [](const std::string& name, const Sound& s) {
+        Fact(name + ".channels", BufferValue(s.bufferName(), AL_CHANNELS));
+        Fact(name + ".bits", BufferValue(s.bufferName(), AL_BITS));
+        Fact(name + ".rate", BufferValue(s.bufferName(), AL_FREQUENCY));
+        Fact(name + ".size", BufferValue(s.bufferName(), AL_SIZE));
+        ALint attached = 0;
+        alGetSourcei(s.sourceName(), AL_BUFFER, &attached);
+        Fact(name + ".attached", attached == static_cast<ALint>(s.bufferName()));
+    };
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        for (const Case& c : cases) {
+            Sound s;
+            Fact(std::string(c.name) + ".loadResult", s.load(dir / (std::string(c.name) + ".wav")));
+            describe(c.name, s);
+        }
+        Sound text;
+        Fact("text.loadResult", text.load(dir / "text.wav"));
+        describe("text", text);
+        for (const char* name : {"mono", "stereo"}) {
+            OggSound music;
+            Fact(std::string(name) + ".loadResult", music.load(dir / (std::string(name) + ".ogg")));
+            describe(name, music);
+        }
+        // A sound can be loaded again, from another file.
+        Sound reloaded(dir / "mono8.wav");
+        Fact("reloaded.loadResult", reloaded.load(dir / "quad.wav"));
+        describe("reloaded", reloaded);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto expect = [&](const std::string& name, int channels, int bits, int rate, int frames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run.fact(name + ".loadResult"), "1");
+        EXPECT_EQ(run.fact(name + ".channels"), std::to_string(channels));
+        EXPECT_EQ(run.fact(name + ".bits"), std::to_string(bits));
+        EXPECT_EQ(run.fact(name + ".rate"), std::to_string(rate));
+        EXPECT_EQ(run.fact(name + ".size"), std::to_string(frames * channels * bits / 8));
+        EXPECT_EQ(run.fact(name + ".attached"), "1");
+    };
+    for (const Case& c : cases)
+        expect(c.name, c.channels, c.bits, c.layout.rate, c.frames);
+    expect("mono", 1, 16, 22050, 3000);
+    expect("stereo", 2, 16, 48000, 5000);
+    expect("reloaded", 4, 16, 32000, 1000);
+    // A file that is no WAV leaves the sound silent, and load still reports success.
+    EXPECT_EQ(run.fact("text.loadResult"), "1");
+    EXPECT_EQ(run.fact("text.size"), "0");
+}
+
+TEST(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
+{
+    TempDir dir;
+    // Every effect file has its own sample rate, so a buffer tells which file it came from.
+    auto rateOf = [](int slot) { return 8000 + 1000 * slot; };
+    for (int slot = 0; slot < SoundMusic; ++slot)
+        ToneWav(dir, SoundBank::fileNames[slot], rateOf(slot), 100);
+    WriteFile(dir / "music.ogg", MakeOgg(2, 44100, 2000));
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        SoundBank bank;
+        std::string order;
+        bank.LoadAll([&](const std::string& name) {
+            order += name + " ";
+            return dir / name;
+        });
+        Fact("order", order);
+        for (int slot = 0; slot < SoundSlotCount; ++slot) {
+            const ALuint buffer = bank[static_cast<SoundSlot>(slot)].bufferName();
+            Fact("rate" + std::to_string(slot), BufferValue(buffer, AL_FREQUENCY));
+        }
+        Fact("musicChannels", BufferValue(bank.music().bufferName(), AL_CHANNELS));
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("order"), "4-3.wav 4-2.wav 4-5.wav 4-4.wav 5-3.wav 5-2.wav 6-2.wav "
+                                 "6-1.wav 7-1.wav 7-2.wav 7-3.wav music.ogg ");
+    const std::map<SoundSlot, const char*> expectedFile = {
+        {SoundMove, "4-3.wav"},      {SoundPress, "4-2.wav"},       {SoundMenuClick, "6-2.wav"},
+        {SoundMenuHover, "6-1.wav"}, {SoundButtonClick, "5-3.wav"}, {SoundButtonHover, "5-2.wav"},
+        {SoundWin, "4-5.wav"},       {SoundPath, "4-4.wav"},        {SoundHintStart, "7-1.wav"},
+        {SoundHintDone, "7-2.wav"},  {SoundHintAbort, "7-3.wav"},
+    };
+    for (const auto& [slot, file] : expectedFile) {
+        SCOPED_TRACE(file);
+        EXPECT_STREQ(SoundBank::fileNames[slot], file);
+        EXPECT_EQ(run.fact("rate" + std::to_string(slot)), std::to_string(rateOf(slot)));
+    }
+    EXPECT_EQ(run.fact("rate11"), "44100");
+    EXPECT_EQ(run.fact("musicChannels"), "2");
+}
+
+TEST(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
+{
+    TempDir dir;
+    WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 22050 / 20)); // a twentieth of a second
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        SoundBank bank;
+        bank.LoadAll([&](const std::string& name) { return dir / name; });
+        bank.SetMusic(true);
+        Fact("started", bank.music().isPlaying());
+        Fact("ended", WaitFor([&] { return !bank.music().isPlaying(); }));
+        bank.KeepMusicAlive(false); // e.g. started by the end screen with the setting off
+        Fact("leftStoppedWhenOff", bank.music().isPlaying());
+        bank.KeepMusicAlive(true);
+        Fact("restartedWhenOn", bank.music().isPlaying());
+        bank.SetMusic(false);
+        Fact("switchedOff", bank.music().isPlaying());
+        bank.KeepMusicAlive(false);
+        Fact("staysOff", bank.music().isPlaying());
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("started"), "1");
+    EXPECT_EQ(run.fact("ended"), "1");
+    EXPECT_EQ(run.fact("leftStoppedWhenOff"), "0");
+    EXPECT_EQ(run.fact("restartedWhenOn"), "1");
+    EXPECT_EQ(run.fact("switchedOff"), "0");
+    EXPECT_EQ(run.fact("staysOff"), "0");
+}
+
+TEST(OpenAlPlayback, PlayingASoundAgainStartsItOver)
+{
+    TempDir dir;
+    const std::string tone = ToneWav(dir, "long.wav", 22050, 22050);
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        Sound sound(tone);
+        sound.play();
+        ALint before = 0;
+        WaitFor([&] {
+            alGetSourcei(sound.sourceName(), AL_SAMPLE_OFFSET, &before);
+            return before > 4000;
+        });
+        sound.play();
+        ALint after = 0;
+        alGetSourcei(sound.sourceName(), AL_SAMPLE_OFFSET, &after);
+        Fact("before", before);
+        Fact("after", after);
+        Fact("playing", sound.isPlaying());
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::stoi(run.fact("before")), 4000);
+    EXPECT_LT(std::stoi(run.fact("after")), 1000);
+    EXPECT_EQ(run.fact("playing"), "1");
+}
+
+TEST(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
+{
+    TempDir dir;
+    for (int slot = 0; slot < SoundMusic; ++slot)
+        ToneWav(dir, SoundBank::fileNames[slot], 22050, 1000);
+    WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 2000));
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "no-such-driver"}}, [&] {
+        SoundBank bank;
+        bank.LoadAll([&](const std::string& name) { return dir / name; });
+        bank[SoundMove].play();
+        Fact("effectPlaying", bank[SoundMove].isPlaying());
+        bank.SetMusic(true);
+        bank.KeepMusicAlive(true);
+        Fact("musicPlaying", bank.music().isPlaying());
+        Sound key(dir / "4-3.wav");
+        Fact("ready", key.isAudioReady());
+        key.play();
+        key.stop();
+        Fact("done", 1);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "Opened"), 0u) << run.output;
+    EXPECT_EQ(run.fact("effectPlaying"), "0");
+    EXPECT_EQ(run.fact("musicPlaying"), "0");
+    EXPECT_EQ(run.fact("ready"), "0");
+    EXPECT_EQ(run.fact("done"), "1");
+}
+
+TEST(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
+{
+    // The wave writer lists its device but cannot open it while its folder is missing.
+    TempDir dir;
+    const std::filesystem::path later = dir.path() / "later";
+    const std::string conf = WriteWaveConfig(dir, (later / "out.wav").string());
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+        {
+            Sound first;
+            Fact("firstReady", first.isAudioReady());
+            first.play();
+        }
+        std::filesystem::create_directory(later);
+        Sound second;
+        Fact("secondReady", second.isAudioReady());
+        Sound third;
+        Fact("thirdReady", third.isAudioReady());
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("firstReady"), "0");
+    EXPECT_EQ(run.fact("secondReady"), "1");
+    EXPECT_EQ(run.fact("thirdReady"), "1");
+    EXPECT_EQ(Count(run.output, "\nOpened Wave File Writer Device\n"), 1u) << run.output;
+}
