@@ -17,7 +17,7 @@ class wxConfigBase;
 // What the rules need from the world outside the model. The application implements
 // it with real windows and sounds; tests implement it with recorders.
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
     // Plays one of the application's sounds; the caller has checked the setting.
     virtual void PlaySound(SoundSlot slot) = 0;
@@ -35,7 +35,7 @@ public:
 };
 
 class GameClock {
-public:
+  public:
     virtual ~GameClock() = default;
     // Milliseconds since the program started.
     virtual Clock Now() const = 0;
@@ -44,7 +44,7 @@ public:
 };
 
 class GameRandom {
-public:
+  public:
     virtual ~GameRandom() = default;
     virtual void Reseed(unsigned seed) = 0;
     // An integer in 0 ... 32767.
@@ -54,7 +54,7 @@ public:
 // The whole state of the game in progress and its rules. The application owns one;
 // every other part reads and writes its members in place.
 class Game {
-public:
+  public:
     Game(GameHost& host, GameClock& clock, GameRandom& random, wxConfigBase& config);
     ~Game();
     Game(const Game&) = delete;
@@ -142,6 +142,9 @@ public:
     // --- tournaments ---
     void StartSameLevelTournament(unsigned size);
     void StartSameDifficultyTournament(int type);
+    // A single game of a chosen size and type (size command or size, type command or
+    // code): leaves the tournament; a game abandoned in it counts as a tournament loss.
+    void StartSingleGame(int sizeCommand, int typeCommand);
 
     // --- saved game ---
     void SaveGame();
@@ -165,7 +168,20 @@ public:
     GameRandom& random() { return random_; }
     wxConfigBase& config() { return config_; }
 
-private:
+  private:
+    bool PathTest();
+    bool ZenPathTest();
+    void StartPathEffect();
+    void ProcessWin();
+    void ReloadColours();
+    void PlaceHiddenCells();
+    void DealZen();
+    long ReadKey(const std::string& prefix, const std::string& name) const;
+    void WriteKey(const std::string& prefix, const std::string& name, long value);
+    std::string PlayerKey(const std::string& rest) const;
+    // The tournament being played, or none.
+    Tournament* ActiveTournament() const;
+
     GameHost& host_;
     GameClock& clock_;
     GameRandom& random_;

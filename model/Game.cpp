@@ -1,0 +1,826 @@
+#include "Game.h"
+
+#include "ColourFile.h"
+#include "DataFile.h"
+#include "GoalBoard.h"
+#include "SavedGameRecord.h"
+
+#include <wx/confbase.h>
+#include <wx/string.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+const char* const kSavedGameKey = "OldGameData";
+
+// Truncates toward zero into the int range (absurd stored totals must not overflow).
+int Trunc(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+long ClampLong(long long v)
+{
+    return static_cast<long>(std::clamp<long long>(v, LONG_MIN, LONG_MAX));
+}
+
+// (score + (games - 1) * average) / games without overflowing on damaged stored values.
+long NewAverage(long score, long wins, long loses, long average)
+{
+    const __int128 games = static_cast<__int128>(wins) + loses;
+    if (games <= 0)
+        return average;
+    const __int128 sum = static_cast<__int128>(score) + (games - 1) * average;
+    const __int128 avg = sum / games;
+    if (avg > LONG_MAX)
+        return LONG_MAX;
+    if (avg < LONG_MIN)
+        return LONG_MIN;
+    return static_cast<long>(avg);
+}
+
+ColourTable BuiltInColours(unsigned n)
+{
+    struct Rgb {
+        int r, g, b;
+    };
+    std::vector<Rgb> entries;
+    switch (n) {
+    case 3:
+        entries = {{236, 204, 4}, {76, 116, 116}, {180, 180, 180}, {60, 108, 36}};
+        break;
+    case 5:
+        entries = {{79, 127, 31},  {238, 176, 41}, {30, 43, 121},
+                   {75, 159, 223}, {161, 78, 36},  {30, 19, 15}};
+        break;
+    case 7:
+        entries = {{106, 97, 150}, {220, 199, 240}, {231, 92, 33}, {238, 17, 122},
+                   {254, 177, 1},  {157, 141, 63},  {72, 60, 38},  {121, 206, 64}};
+        break;
+    case 11:
+        entries = {{132, 142, 167}, {248, 231, 167}, {225, 198, 80}, {161, 34, 15},
+                   {152, 208, 245}, {222, 133, 3},   {56, 89, 124},  {181, 145, 83},
+                   {106, 78, 75},   {230, 204, 230}, {247, 96, 77},  {73, 121, 21}};
+        break;
+    case 13:
+        entries = {{132, 142, 167}, {248, 231, 185}, {225, 198, 80}, {161, 34, 15},
+                   {152, 208, 245}, {222, 133, 3},   {56, 89, 124},  {181, 145, 83},
+                   {106, 78, 75},   {230, 204, 230}, {247, 96, 77},  {73, 121, 21},
+                   {227, 162, 142}, {231, 249, 199}};
+        break;
+    default:
+        return {};
+    }
+    ColourTable table{Colour{255, 255, 255, 255}};
+    for (const auto& e : entries)
+        table.push_back(Colour{static_cast<std::uint8_t>(e.r), static_cast<std::uint8_t>(e.g),
+                               static_cast<std::uint8_t>(e.b), 255});
+    return table;
+}
+
+unsigned SizeOfCommand(int command)
+{
+    switch (command) {
+    case 2008:
+        return 3;
+    case 2009:
+        return 5;
+    case 2010:
+        return 7;
+    case 2011:
+        return 11;
+    case 2012:
+        return 13;
+    default:
+        return command > 0 ? static_cast<unsigned>(command) : 0;
+    }
+}
+
+int TypeOfCommand(int command)
+{
+    switch (command) {
+    case 2021:
+        return TypeBasic;
+    case 2022:
+        return TypeFixed;
+    case 2023:
+        return TypeHidden;
+    case 2024:
+        return TypeZen;
+    default:
+        return command;
+    }
+}
+
+int Draw(GameRandom& random, int n)
+{
+    const int v = random.Next() % n;
+    return v < 0 ? v + n : v;
+}
+
+wxString Wx(const std::string& s)
+{
+    return wxString::FromUTF8(s.c_str());
+}
+
+int CountSet(const std::vector<bool>& flags)
+{
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+}
+
+} // namespace
+
+std::string GameTypeName(int gameType)
+{
+    switch (gameType) {
+    case TypeBasic:
+        return "BASIC";
+    case TypeFixed:
+        return "FIXED";
+    case TypeHidden:
+        return "HIDDEN";
+    case TypeZen:
+        return "ZEN";
+    default:
+        return "";
+    }
+}
+
+std::string FormatClock(int seconds)
+{
+    const int hours = seconds / 3600;
+    const int minutes = (seconds % 3600) / 60;
+    const int secs = seconds % 60;
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, secs);
+    return text;
+}
+
+Game::Game(GameHost& host, GameClock& clock, GameRandom& random, wxConfigBase& config)
+    : host_(host), clock_(clock), random_(random), config_(config)
+{
+    autoHintTimer.start = clock_.Now();
+    FillReferenceTables();
+}
+
+Game::~Game() = default;
+
+// ---------------------------------------------------------------- game rules
+
+void Game::NewGame(unsigned n)
+{
+    // Only odd prime sides make a goal whose lines all meet at the yin-yang.
+    if (!IsBoardSize(n))
+        return;
+    glReady = false;
+    boardComplete = false;
+    ArmAutoHint(n);
+    undoStack.clear();
+    redoStack.clear();
+    boardSize = n;
+    ReloadColours();
+    host_.ReloadTilePictures();
+    PlaceHiddenCells();
+    goalBoard = MakeGoalBoard(n);
+    paths = MakePaths(goalBoard);
+    pathComplete.assign(n + 1, false);
+    missingValues.clear();
+    completedColours.clear();
+    startBoard = goalBoard;
+    random_.Reseed(static_cast<unsigned>(clock_.WallSeconds()));
+
+    const int side = static_cast<int>(n);
+    do {
+        for (int pass = 0; pass < side; ++pass) {
+            const int r = Draw(random_, side);
+            const int c = Draw(random_, side);
+            const int rowShift = Draw(random_, side) + 1;
+            startBoard.rotateRow(rowShift, r);
+            const int columnShift = Draw(random_, side) + 1;
+            startBoard.rotateColumn(columnShift, c);
+        }
+        board = startBoard;
+    } while (CheckCompletion(true));
+
+    if (gameType == TypeZen)
+        DealZen();
+
+    cellEffects.assign(n, std::vector<CellEffect>(n));
+    secondMark = clock_.Now();
+    elapsedSeconds = 0;
+    moveCount = 0;
+}
+
+void Game::PlaceHiddenCells()
+{
+    hiddenCells.clear();
+    if (gameType != TypeHidden)
+        return;
+    const int side = static_cast<int>(boardSize);
+    const Cell centre{side / 2, side / 2};
+    for (int i = 0; i < side - 1; ++i) {
+        for (;;) {
+            const int r = Draw(random_, side);
+            const int c = Draw(random_, side);
+            const Cell cell{r, c};
+            if (cell != centre && !hiddenCells.contains(cell)) {
+                hiddenCells.insert(cell);
+                break;
+            }
+        }
+    }
+}
+
+void Game::DealZen()
+{
+    const int side = static_cast<int>(boardSize);
+    const int count = side + 1;
+    do {
+        board = goalBoard;
+        std::vector<int> order(count);
+        for (int i = 0; i < count; ++i)
+            order[i] = i + 1;
+        for (int k = 0; k < 10 * side; ++k) {
+            const int x = random_.Next();
+            int i = static_cast<int>(x / 32768.0 * (count - 2));
+            i = std::clamp(i, 0, count - 1);
+            const int v = order[i];
+            order.erase(order.begin() + i);
+            order.push_back(v);
+        }
+        for (int j = 0; j < count; ++j)
+            for (const Cell& cell : paths[j])
+                board.at(cell.row, cell.col) = order[j];
+    } while (board.equals(goalBoard));
+    const int a = Draw(random_, side);
+    const int c = Draw(random_, side);
+    board.rotateAllColumns(a - 1);
+    board.rotateAllRows(c - 1);
+    CheckCompletion(true);
+}
+
+void Game::ReloadColours()
+{
+    colourTable.clear();
+    ReadColourFile(FindDataFile(DataPath(false), "boje.dat"), colourTable);
+    if (colourTable.size() < boardSize + 2)
+        colourTable = BuiltInColours(boardSize);
+}
+
+void Game::ChangeSize(int command)
+{
+    unsigned n = SizeOfCommand(command);
+    Tournament* t = ActiveTournament();
+    if (t) {
+        n = t->games[t->current].first;
+        tournamentFinished = false;
+    }
+    if (!IsBoardSize(n))
+        return;
+    if (dirty)
+        RecordAbandonedGame();
+    const unsigned oldSize = boardSize;
+    dirty = false;
+    NewGame(n);
+    if (t)
+        SetGameType(t->games[t->current].second);
+    ArmAutoHint(n + 3);
+    if (n != oldSize) {
+        host_.RelayoutMainWindow();
+        CheckCompletion(false);
+        host_.RefreshTopWindow();
+    }
+}
+
+void Game::SetGameType(int command)
+{
+    gameType = TypeOfCommand(command);
+    NewGame(boardSize);
+    host_.RefreshTopWindow();
+}
+
+void Game::RestartGame()
+{
+    secondMark = clock_.Now();
+    elapsedSeconds = 0;
+    moveCount = 0;
+    board = startBoard;
+    ReloadColours();
+    undoStack.clear();
+    host_.RefreshTopWindow();
+}
+
+void Game::Undo()
+{
+    if (undoStack.empty())
+        return;
+    redoStack.push_back(board);
+    board = undoStack.back();
+    undoStack.pop_back();
+    if (undoStack.empty())
+        dirty = false;
+    CheckCompletion(false);
+    host_.RefreshTopWindow();
+}
+
+void Game::Redo()
+{
+    if (redoStack.empty())
+        return;
+    undoStack.push_back(board);
+    dirty = true;
+    board = redoStack.back();
+    redoStack.pop_back();
+    CheckCompletion(false);
+}
+
+void Game::BeginDrag()
+{
+    PlayEffect(SoundPress);
+    dragStartBoard = board;
+    undoStack.push_back(board);
+    redoStack.clear();
+}
+
+void Game::EndDrag(bool wholeBoard)
+{
+    ArmAutoHint(boardSize);
+    if (!wholeBoard && !board.equals(dragStartBoard)) {
+        PlayEffect(SoundMove);
+        dirty = true;
+        ++moveCount;
+        host_.HintMoveMade();
+    }
+    CheckCompletion(false);
+    host_.RefreshTopWindow();
+}
+
+void Game::LeaveWinScreen()
+{
+    if (!won)
+        return;
+    screenMode = ModeGame;
+    won = false;
+    ChangeSize(static_cast<int>(boardSize));
+    if (Tournament* t = ActiveTournament())
+        SetGameType(t->games[t->current].second);
+}
+
+void Game::ArmAutoHint(double delaySeconds)
+{
+    autoHintTimer.delay = delaySeconds;
+    autoHintTimer.start = clock_.Now();
+    autoHintTimer.fired = false;
+}
+
+void Game::PlayEffect(SoundSlot slot)
+{
+    if (soundsOn)
+        host_.PlaySound(slot);
+}
+
+// ---------------------------------------------------------------- completion
+
+bool Game::CheckCompletion(bool quiet)
+{
+    if (host_.HasTopWindow())
+        won = false;
+    // Nothing to test before the first deal.
+    if (board.size() != boardSize || paths.size() != boardSize + 1 || goalBoard.size() != boardSize)
+        return false;
+    const int before = CountSet(pathComplete);
+    const bool solved = gameType == TypeZen ? ZenPathTest() : PathTest();
+    if (quiet)
+        return solved;
+    if (CountSet(pathComplete) > before)
+        StartPathEffect();
+    if (!solved)
+        return false;
+    ProcessWin();
+    return true;
+}
+
+bool Game::PathTest()
+{
+    const int side = static_cast<int>(boardSize);
+    int zr = 0;
+    int zc = 0;
+    board.findZero(zr, zc);
+    const int dr = zr - side / 2;
+    const int dc = zc - side / 2;
+    auto valueAt = [&](const Cell& goalCell) {
+        return board.at(goalCell.row + dr + side, goalCell.col + dc + side);
+    };
+
+    long pairs = 0;
+    long equalPairs = 0;
+    for (const auto& path : paths)
+        for (std::size_t a = 0; a < path.size(); ++a)
+            for (std::size_t b = a + 1; b < path.size(); ++b) {
+                ++pairs;
+                if (valueAt(path[a]) == valueAt(path[b]))
+                    ++equalPairs;
+            }
+    completionRatio = pairs > 0 ? static_cast<double>(equalPairs) / pairs : 0.0;
+
+    missingValues.clear();
+    completedColours.clear();
+    pathComplete.assign(paths.size(), false);
+    int complete = 0;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        const auto& path = paths[k];
+        if (path.empty())
+            continue;
+        const int first = valueAt(path.front());
+        const bool same = std::all_of(path.begin(), path.end(),
+                                      [&](const Cell& cell) { return valueAt(cell) == first; });
+        pathComplete[k] = same;
+        if (same) {
+            ++complete;
+            completedColours[first] =
+                colourTable.empty() ? Colour{} : colourTable[(k + 1) % colourTable.size()];
+        }
+    }
+    for (int v = 1; v <= side + 1; ++v)
+        if (!completedColours.contains(v))
+            missingValues.push_back(v);
+    progressCount = static_cast<int>(paths[0].size() + 1) * complete;
+    boardComplete = complete == static_cast<int>(paths.size()) && gameType != TypeZen;
+    return boardComplete;
+}
+
+bool Game::ZenPathTest()
+{
+    completedColours.clear();
+    pathComplete.assign(paths.size(), false);
+    int count = 0;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        if (paths[k].empty())
+            continue;
+        const Cell& cell = paths[k].front();
+        const int value = board.at(cell.row, cell.col);
+        const int goal = goalBoard.at(cell.row, cell.col);
+        if (value == goal) {
+            pathComplete[k] = true;
+            ++count;
+            completedColours[value] =
+                colourTable.empty()
+                    ? Colour{}
+                    : colourTable[static_cast<std::size_t>(goal) % colourTable.size()];
+        }
+    }
+    progressCount = count;
+    completionRatio = static_cast<double>(count) / static_cast<double>(paths.size());
+    boardComplete = count == static_cast<int>(paths.size());
+    return boardComplete;
+}
+
+void Game::StartPathEffect()
+{
+    if (!glReady)
+        return;
+    const Clock now = clock_.Now();
+    pathEffect.values.clear();
+    pathEffect.follower.reset(0.0, now);
+    pathEffect.start = now;
+    PlayEffect(SoundPath);
+
+    // Every completed colour replays its wave, one colour each half second, sweeping
+    // diagonally at 50 ms per cell step.
+    const int side = static_cast<int>(boardSize);
+    int c = 0;
+    for (const auto& [value, colour] : completedColours) {
+        pathEffect.values.push_back(value);
+        for (int row = 0; row < side; ++row)
+            for (int j = 0; j < side; ++j) {
+                if (board.at(row, j) != value)
+                    continue;
+                const int i = side - 1 - row;
+                if (static_cast<std::size_t>(i) >= cellEffects.size() ||
+                    static_cast<std::size_t>(j) >= cellEffects[i].size())
+                    continue;
+                CellEffect& effect = cellEffects[i][j];
+                effect.spinTime =
+                    pathEffect.start + std::llround(1000.0 * (0.05 * (i + j) + 0.5 * c));
+                effect.spinDone = false;
+            }
+        ++c;
+    }
+}
+
+void Game::ProcessWin()
+{
+    undoStack.clear();
+    redoStack.clear();
+    host_.RefreshTopWindow();
+    host_.UpdateTopWindowNow();
+    completionRatio = 1.0;
+    dirty = false;
+
+    auto lookup = [](const std::map<int, double>& table, int key) {
+        const auto it = table.find(key);
+        return it == table.end() ? 0.0 : it->second;
+    };
+    const int size = static_cast<int>(boardSize);
+    const int f = progressCount;
+    const int m = Trunc(lookup(movesReference, size) / std::max(moveCount, 1) * 0.5 * f);
+    const int seconds = elapsedSeconds == 0 ? 1 : elapsedSeconds;
+    const int t = Trunc(lookup(timeReference, size) / seconds * 0.5 * f);
+    const double mult = lookup(typeMultiplier, gameType);
+
+    basicBonus = Trunc(mult * f);
+    timeBonus = Trunc(mult * t);
+    movesBonus = Trunc(mult * m);
+
+    Tournament* tour = ActiveTournament();
+    if (tour) {
+        tour->basicTotal = Trunc(tour->basicTotal + mult * f);
+        tour->movesTotal = Trunc(tour->movesTotal + mult * m);
+        tour->timeTotal = Trunc(tour->timeTotal + mult * t);
+    }
+    PlayEffect(SoundWin);
+    won = true;
+    screenMode = ModeBonus;
+
+    const bool lastOfSeries = tour && tour->current + 1 >= tour->games.size();
+    if (!tour || lastOfSeries) {
+        const std::string prefix = StatisticsPrefix();
+        const long wins = ClampLong(static_cast<long long>(ReadKey(prefix, "TotalWins")) + 1);
+        WriteKey(prefix, "TotalWins", wins);
+        const long loses = ReadKey(prefix, "TotalLoses");
+        const long best = ReadKey(prefix, "BestWin");
+        long score = 0;
+        if (tour) {
+            score = ClampLong(static_cast<long long>(tour->timeTotal) + tour->movesTotal +
+                              tour->basicTotal);
+            tournamentFinished = true;
+        } else {
+            score = Trunc(mult * (static_cast<double>(f) + t + m));
+        }
+        if (score > best)
+            WriteKey(prefix, "BestWin", score);
+        const long average = ReadKey(prefix, "AverageWin");
+        WriteKey(prefix, "AverageWin", NewAverage(score, wins, loses, average));
+    }
+
+    if (tour) {
+        basicBonus = tour->basicTotal;
+        movesBonus = tour->movesTotal;
+        timeBonus = tour->timeTotal;
+        try {
+            if (tour->current + 1 >= tour->games.size())
+                throw Tournament::TourEnded{};
+            ++tour->current;
+        } catch (const Tournament::TourEnded&) {
+            // The series starts over at its first game and stays active.
+            tour->current = 0;
+            tour->basicTotal = 0;
+            tour->movesTotal = 0;
+            tour->timeTotal = 0;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- statistics
+
+Tournament* Game::ActiveTournament() const
+{
+    if (!tournamentActive || !tournament || tournament->games.empty() ||
+        tournament->current >= tournament->games.size())
+        return nullptr;
+    return tournament.get();
+}
+
+std::string Game::StatisticsPrefix() const
+{
+    if (const Tournament* t = ActiveTournament())
+        return t->statisticsPrefix();
+    return "DV" + std::to_string(boardSize) + "/" + GameTypeName(gameType) + "/";
+}
+
+std::string Game::PlayerKey(const std::string& rest) const
+{
+    return playerName + "/" + rest;
+}
+
+long Game::ReadKey(const std::string& prefix, const std::string& name) const
+{
+    long value = 0;
+    if (!config_.Read(Wx(PlayerKey(prefix + name)), &value, 0L))
+        return 0;
+    return value;
+}
+
+void Game::WriteKey(const std::string& prefix, const std::string& name, long value)
+{
+    // A failed write is ignored: statistics are not worth interrupting the game for.
+    config_.Write(Wx(PlayerKey(prefix + name)), value);
+}
+
+long Game::ReadStatistic(const std::string& name) const
+{
+    return ReadKey(StatisticsPrefix(), name);
+}
+
+void Game::ResetStatistics()
+{
+    const std::string prefix = StatisticsPrefix();
+    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
+        WriteKey(prefix, name, 0);
+    host_.RefreshTopWindow();
+}
+
+void Game::RecordAbandonedGame()
+{
+    const std::string prefix = StatisticsPrefix();
+    const long loses = ClampLong(static_cast<long long>(ReadKey(prefix, "TotalLoses")) + 1);
+    WriteKey(prefix, "TotalLoses", loses);
+    const long wins = ReadKey(prefix, "TotalWins");
+    const long average = ReadKey(prefix, "AverageWin");
+    // An abandoned game scores 0.
+    WriteKey(prefix, "AverageWin", NewAverage(0, wins, loses, average));
+}
+
+void Game::FillReferenceTables()
+{
+    movesReference = {{3, 2.4}, {5, 30.0}, {7, 84.0}, {11, 330.0}, {13, 546.0}};
+    timeReference = {{3, 2.4}, {5, 90.0}, {7, 168.0}, {11, 825.0}, {13, 1638.0}};
+    typeMultiplier = {{TypeBasic, 10.0}, {TypeFixed, 15.1}, {TypeHidden, 12.0}, {TypeZen, 10.0}};
+}
+
+// ---------------------------------------------------------------- tournaments
+
+void Game::StartSameLevelTournament(unsigned size)
+{
+    if (!IsBoardSize(size))
+        return;
+    // The game being left is a loss of its own kind, not of the new series.
+    if (dirty)
+        RecordAbandonedGame();
+    dirty = false;
+    tournament = std::make_unique<SameLevelTournament>(size);
+    tournamentActive = true;
+    ChangeSize(static_cast<int>(size));
+}
+
+void Game::StartSameDifficultyTournament(int type)
+{
+    if (dirty)
+        RecordAbandonedGame();
+    dirty = false;
+    tournament = std::make_unique<SameDifficultyTournament>(type);
+    tournamentActive = true;
+    ChangeSize(3);
+    SetGameType(type);
+}
+
+void Game::StartSingleGame(int sizeCommand, int typeCommand)
+{
+    if (!IsBoardSize(SizeOfCommand(sizeCommand)))
+        return;
+    if (dirty)
+        RecordAbandonedGame();
+    dirty = false;
+    tournamentActive = false;
+    ChangeSize(sizeCommand);
+    SetGameType(typeCommand);
+}
+
+// ---------------------------------------------------------------- saved game
+
+std::string Game::SavedGameText() const
+{
+    std::ostringstream out;
+    out << boardSize << '\n';
+    for (const Matrix* m : {&goalBoard, &board, &startBoard}) {
+        out << goalBoard.size() << '\n';
+        m->writeText(out);
+        out << '\n';
+    }
+    out << elapsedSeconds << '\n' << moveCount << '\n' << gameType << '\n';
+    if (gameType == TypeHidden) {
+        out << hiddenCells.size() << '\n';
+        for (const Cell& cell : hiddenCells)
+            out << cell.row << ' ' << cell.col << '\n';
+    }
+    const bool inTournament = tournamentActive && tournament;
+    out << (inTournament ? 1 : 0) << '\n';
+    if (inTournament)
+        out << tournament->kindLetter << ' ' << tournament->current << ' ' << tournament->basicTotal
+            << ' ' << tournament->movesTotal << ' ' << tournament->timeTotal << ' ' << '\n';
+    return out.str();
+}
+
+void Game::SaveGame()
+{
+    config_.Write(Wx(PlayerKey(kSavedGameKey)), Wx(SavedGameText()));
+    dirty = false;
+}
+
+bool Game::HasSavedGame() const
+{
+    return config_.HasEntry(Wx(PlayerKey(kSavedGameKey)));
+}
+
+void Game::LoadGame()
+{
+    wxString value;
+    SavedGameRecord saved;
+    // A damaged value is refused as a whole, as if there were none; it stays stored
+    // until the next save replaces it.
+    if (!config_.Read(Wx(PlayerKey(kSavedGameKey)), &value) ||
+        !saved.parse(std::string(value.utf8_str()))) {
+        NewGame(3);
+    } else {
+        NewGame(saved.boardSize);
+        SetGameType(saved.gameType);
+        gameType = saved.gameType;
+        board = saved.board;
+        goalBoard = saved.goalBoard;
+        startBoard = saved.startBoard;
+        moveCount = saved.moveCount;
+        elapsedSeconds = saved.elapsedSeconds;
+        if (gameType == TypeHidden)
+            hiddenCells = std::set<Cell>(saved.hiddenCells.begin(), saved.hiddenCells.end());
+        tournamentActive = saved.tournamentActive;
+        if (tournamentActive) {
+            if (saved.kindLetter == 'l')
+                tournament = std::make_unique<SameLevelTournament>(boardSize);
+            else
+                tournament = std::make_unique<SameDifficultyTournament>(gameType);
+            tournament->current = saved.current;
+            tournament->basicTotal = saved.basicTotal;
+            tournament->movesTotal = saved.movesTotal;
+            tournament->timeTotal = saved.timeTotal;
+        }
+        paths = MakePaths(goalBoard);
+        undoStack.clear();
+        // A game saved on its win screen was already scored: show it solved, without
+        // counting the win (or advancing the tournament) a second time.
+        if (!CheckCompletion(true))
+            CheckCompletion(false);
+    }
+    host_.RefreshTopWindow();
+    dirty = false;
+}
+
+// ---------------------------------------------------------------- settings
+
+void Game::ReadSettings(const std::vector<std::string>& args, const std::string& executableFolder)
+{
+    wxString setupFile;
+    config_.Read("SetupFile", &setupFile, "default");
+    std::string setup(setupFile.utf8_str());
+    // The setting names an archive next to the program, never a path elsewhere.
+    if (setup.empty() || setup.find('/') != std::string::npos || setup == "." || setup == "..")
+        setup = "default";
+    archivePath = executableFolder + "/" + setup + ".cst";
+    if (!args.empty())
+        archivePath = args.front();
+    config_.Read("MusicOn", &musicOn, true);
+    config_.Read("SoundsOn", &soundsOn, true);
+    config_.Read("FullScreenOn", &fullScreenOn, false);
+    config_.Read("HintOn", &autoHintOn, false);
+}
+
+void Game::ToggleSounds()
+{
+    soundsOn = !soundsOn;
+    config_.Write("SoundsOn", soundsOn);
+}
+
+void Game::ToggleMusic()
+{
+    musicOn = !musicOn;
+    config_.Write("MusicOn", musicOn);
+}
+
+void Game::ToggleFullScreen()
+{
+    fullScreenOn = !fullScreenOn;
+    config_.Write("FullScreenOn", fullScreenOn);
+}
+
+void Game::ToggleAutoHint()
+{
+    autoHintOn = !autoHintOn;
+    config_.Write("HintOn", autoHintOn);
+}
+
+std::string Game::DataPath(bool root) const
+{
+    if (root)
+        return dataFolder + "/";
+    return dataFolder + "/DV" + std::to_string(boardSize) + "/";
+}

@@ -1,0 +1,215 @@
+#include "GameTestSupport.h"
+
+TEST_F(GameTest, WinBonusesAndFirstStatistics)
+{
+    struct Case {
+        unsigned n;
+        int type;
+        int moves;
+        int seconds;
+        int basic, time, movesBonus;
+        long score;
+        std::string prefix;
+    };
+    const std::vector<Case> cases = {
+        // A win in 0 recorded seconds divides by 1.
+        {5, TypeBasic, 10, 0, 300, 13500, 450, 14250, "/DV5/BASIC/"},
+        {7, TypeFixed, 100, 200, 845, 347, 347, 1540, "/DV7/FIXED/"},
+        {3, TypeHidden, 3, 5, 144, 24, 48, 216, "/DV3/HIDDEN/"},
+        // No moves counted: divides by 1 as well.
+        {3, TypeBasic, 0, 1, 120, 140, 140, 400, "/DV3/BASIC/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        game->gameType = c.type;
+        game->NewGame(c.n);
+        game->dirty = true;
+        game->undoStack.push_back(game->board);
+        game->board = game->goalBoard;
+        game->moveCount = c.moves;
+        game->elapsedSeconds = c.seconds;
+        host.sounds.clear();
+        EXPECT_TRUE(game->CheckCompletion(false));
+        EXPECT_EQ(game->basicBonus, c.basic);
+        EXPECT_EQ(game->timeBonus, c.time);
+        EXPECT_EQ(game->movesBonus, c.movesBonus);
+        EXPECT_TRUE(game->won);
+        EXPECT_FALSE(game->dirty);
+        EXPECT_EQ(game->screenMode, ModeBonus);
+        EXPECT_TRUE(game->undoStack.empty());
+        EXPECT_EQ(host.count(SoundWin), 1);
+        EXPECT_EQ(Stat(c.prefix + "TotalWins"), 1);
+        EXPECT_EQ(Stat(c.prefix + "BestWin"), c.score);
+        EXPECT_EQ(Stat(c.prefix + "AverageWin"), c.score);
+    }
+}
+
+TEST_F(GameTest, QuietCheckNeverScores)
+{
+    game->NewGame(3);
+    game->board = game->goalBoard;
+    EXPECT_TRUE(game->CheckCompletion(true));
+    EXPECT_FALSE(game->won);
+    EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), -1);
+}
+
+TEST_F(GameTest, BestWinOnlyOnAStrictlyBetterScore)
+{
+    config->Write("/DV3/BASIC/BestWin", 100000L);
+    game->NewGame(3);
+    WinByMove();
+    const long score = Stat("/DV3/BASIC/AverageWin");
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(Stat("/DV3/BASIC/BestWin"), 100000);
+
+    config->Write("/DV3/BASIC/BestWin", score - 1);
+    game->LeaveWinScreen();
+    WinByMove();
+    EXPECT_EQ(Stat("/DV3/BASIC/BestWin"), score);
+    // Two equal wins: the average stays.
+    EXPECT_EQ(Stat("/DV3/BASIC/AverageWin"), score);
+    EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), 2);
+}
+
+TEST_F(GameTest, AbandonedGameScoresZeroInTheAverage)
+{
+    game->playerName = "BOB";
+    game->NewGame(5);
+    config->Write("BOB/DV5/BASIC/TotalWins", 1L);
+    config->Write("BOB/DV5/BASIC/AverageWin", 500L);
+    game->BeginDrag();
+    game->board.rotateRow(1, 0);
+    game->EndDrag(false);
+    game->ChangeSize(5);
+    EXPECT_EQ(Stat("BOB/DV5/BASIC/TotalLoses"), 1);
+    EXPECT_EQ(Stat("BOB/DV5/BASIC/AverageWin"), 250);
+    EXPECT_EQ(Stat("BOB/DV5/BASIC/TotalWins"), 1);
+    // The other player's statistics are apart.
+    EXPECT_EQ(Stat("/DV5/BASIC/TotalLoses"), -1);
+}
+
+TEST_F(GameTest, ResetStatisticsWritesZeros)
+{
+    game->NewGame(3);
+    WinByMove();
+    game->ResetStatistics();
+    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
+        EXPECT_EQ(Stat(std::string("/DV3/BASIC/") + name), 0) << name;
+    EXPECT_EQ(game->ReadStatistic("TotalWins"), 0);
+}
+
+TEST(Tournament, SeriesAndPrefixes)
+{
+    SameLevelTournament level(5);
+    EXPECT_EQ(level.kindLetter, 'l');
+    EXPECT_EQ(level.games, (std::vector<std::pair<unsigned, int>>{
+                               {5, TypeBasic}, {5, TypeHidden}, {5, TypeFixed}, {5, TypeZen}}));
+    EXPECT_EQ(level.statisticsPrefix(), "TOURNAMENT/DV5/");
+
+    SameDifficultyTournament zen(TypeZen);
+    EXPECT_EQ(zen.kindLetter, 'd');
+    EXPECT_EQ(zen.games,
+              (std::vector<std::pair<unsigned, int>>{{3, TypeZen}, {5, TypeZen}, {7, TypeZen}}));
+    EXPECT_EQ(zen.statisticsPrefix(), "TOURNAMENT/ZEN/");
+    EXPECT_EQ(SameDifficultyTournament(2).statisticsPrefix(), "TOURNAMENT//");
+    EXPECT_EQ(zen.current, 0u);
+    EXPECT_EQ(zen.basicTotal + zen.movesTotal + zen.timeTotal, 0);
+}
+
+TEST_F(GameTest, SameLevelTournamentRecordsOnlyItsTotal)
+{
+    game->NewGame(3);
+    game->StartSameLevelTournament(5);
+    ASSERT_TRUE(game->tournamentActive);
+    const std::vector<int> order = {TypeBasic, TypeHidden, TypeFixed, TypeZen};
+    int basic = 0, moves = 0, time = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(game->boardSize, 5u);
+        EXPECT_EQ(game->gameType, order[i]);
+        EXPECT_EQ(game->StatisticsPrefix(), "TOURNAMENT/DV5/");
+        game->elapsedSeconds = 30;
+        WinByMove();
+        ASSERT_TRUE(game->won);
+        if (i + 1 < order.size()) {
+            EXPECT_EQ(Stat("/TOURNAMENT/DV5/TotalWins"), -1);
+            EXPECT_EQ(game->tournament->current, i + 1);
+            basic = game->tournament->basicTotal;
+            moves = game->tournament->movesTotal;
+            time = game->tournament->timeTotal;
+            EXPECT_FALSE(game->tournamentFinished);
+        } else {
+            // The bonus screen shows the totals; the series is already back at game 0.
+            EXPECT_GT(game->basicBonus, basic);
+            EXPECT_GT(game->movesBonus, moves);
+            EXPECT_GT(game->timeBonus, time);
+            EXPECT_TRUE(game->tournamentFinished);
+            EXPECT_EQ(game->tournament->current, 0u);
+            EXPECT_EQ(game->tournament->basicTotal, 0);
+            EXPECT_EQ(game->tournament->movesTotal, 0);
+            EXPECT_EQ(game->tournament->timeTotal, 0);
+            EXPECT_TRUE(game->tournamentActive);
+            const long total = game->basicBonus + game->movesBonus + game->timeBonus;
+            EXPECT_EQ(Stat("/TOURNAMENT/DV5/TotalWins"), 1);
+            EXPECT_EQ(Stat("/TOURNAMENT/DV5/BestWin"), total);
+            EXPECT_EQ(Stat("/TOURNAMENT/DV5/AverageWin"), total);
+        }
+        EXPECT_EQ(Stat("/DV5/" + GameTypeName(order[i]) + "/TotalWins"), -1);
+        game->LeaveWinScreen();
+    }
+    EXPECT_FALSE(game->tournamentFinished);
+    EXPECT_EQ(game->gameType, TypeBasic);
+}
+
+TEST_F(GameTest, LostTournamentGameIsReplayed)
+{
+    game->StartSameDifficultyTournament(TypeHidden);
+    EXPECT_EQ(game->boardSize, 3u);
+    EXPECT_EQ(game->gameType, TypeHidden);
+    WinByMove();
+    game->LeaveWinScreen();
+    ASSERT_EQ(game->tournament->current, 1u);
+    EXPECT_EQ(game->boardSize, 5u);
+
+    game->BeginDrag();
+    game->board.rotateRow(1, 0);
+    game->EndDrag(false);
+    game->ChangeSize(7); // the tournament decides the size
+    EXPECT_EQ(game->boardSize, 5u);
+    EXPECT_EQ(game->gameType, TypeHidden);
+    EXPECT_EQ(game->tournament->current, 1u);
+    EXPECT_EQ(Stat("/TOURNAMENT/HIDDEN/TotalLoses"), 1);
+    EXPECT_EQ(Stat("/DV5/HIDDEN/TotalLoses"), -1);
+}
+
+TEST_F(GameTest, LeavingAGameForATournamentOrBackCountsUnderTheGameLeft)
+{
+    game->NewGame(5);
+    game->BeginDrag();
+    game->board.rotateRow(1, 0);
+    game->EndDrag(false);
+    game->StartSameLevelTournament(3);
+    EXPECT_EQ(Stat("/DV5/BASIC/TotalLoses"), 1);
+    EXPECT_EQ(Stat("/TOURNAMENT/DV3/TotalLoses"), -1);
+
+    game->BeginDrag();
+    game->board.rotateRow(1, 0);
+    game->EndDrag(false);
+    game->StartSingleGame(2010, 2024);
+    EXPECT_FALSE(game->tournamentActive);
+    EXPECT_EQ(game->boardSize, 7u);
+    EXPECT_EQ(game->gameType, TypeZen);
+    EXPECT_EQ(Stat("/TOURNAMENT/DV3/TotalLoses"), 1);
+    EXPECT_EQ(Stat("/DV7/ZEN/TotalLoses"), -1);
+}
+
+TEST(FormatClock, HoursMinutesSeconds)
+{
+    const std::vector<std::pair<int, std::string>> cases = {{0, "00:00:00"},
+                                                            {59, "00:00:59"},
+                                                            {3600, "01:00:00"},
+                                                            {3725, "01:02:05"},
+                                                            {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatClock(seconds), text) << seconds;
+}
