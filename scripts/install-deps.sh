@@ -13,6 +13,7 @@ packages=(
   libboost-dev libgtest-dev libgmock-dev
   # the game data build
   librsvg2-bin sox vorbis-tools ffmpeg fonts-dejavu-core zip unzip
+  python3
   # tests on a virtual display
   xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   wx3.2-headers

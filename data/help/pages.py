@@ -1,0 +1,88 @@
+"""The help text of Dravo Game. One source for the in-game help pages (pictures)
+and the HTML help book. Each page: file stem, title, list of paragraphs, and an
+optional diagram drawn on the picture page. A paragraph that starts with "* " is
+a bullet."""
+
+GENERAL = [
+    ("goal", "The goal", [
+        "The board is a torus: a row that leaves on the right comes back on the "
+        "left, a column that leaves at the bottom comes back at the top.",
+        "One tile is the yin-yang. The straight lines through it, wrapping "
+        "around the edges, are the paths: its column, its row and the diagonals "
+        "of every slope.",
+        "The colour under each tile shows which path it belongs to. The game is "
+        "won when every path carries tiles of one colour. Which colour ends on "
+        "which path does not matter.",
+    ], "paths"),
+    ("moves", "Moving tiles", [
+        "* Drag a tile sideways to slide its row, up or down to slide its column.",
+        "* Drag the yin-yang to move the whole torus: nothing changes but the view.",
+        "* Press a tile whose colour already fills a whole path to drag that path "
+        "as one piece.",
+        "* Double-click the yin-yang to exchange its row with its column.",
+        "A marked ring shows the tiles of the colour you hold that already lie "
+        "on its path.",
+    ], "drag"),
+    ("types", "Game types", [
+        "* BASIC: the plain game.",
+        "* FIXED: the yin-yang is pinned. Its own row and column and the whole "
+        "torus cannot be moved.",
+        "* HIDDEN: some cells are covered. They keep their place beside the "
+        "yin-yang and show only the colour that belongs there.",
+        "* ZEN: every path is already one colour, but the colours sit on the "
+        "wrong paths. Bring each colour home to the path that shows it.",
+        "Boards come in 3 x 3, 5 x 5 and 7 x 7.",
+    ], "types"),
+    ("screen", "The game screen", [
+        "* Left light: colours still missing. Right light: paths you completed.",
+        "* The bar under the board fills as the paths come together.",
+        "* Time, moves and points are in the top bar. The clock starts with "
+        "your first move.",
+        "* Point at the game card to choose a size and a type, or a series.",
+        "* Point at the menu card for setup, statistics, help and exit.",
+    ], None),
+    ("hints", "Hints, undo and redo", [
+        "The bulb asks for a hint. An arrow shows which tile to move and where; "
+        "a cross marks the tile that turns the others around it. The hint card "
+        "shows the plan and ticks off each step.",
+        "With automatic hints on (setup), a hint appears by itself after a pause.",
+        "Undo and redo step back and forth through your moves. Making another "
+        "move drops the hint being shown.",
+    ], "hint"),
+    ("scoring", "Points and series", [
+        "Points grow with every completed path. A win adds a basic, a time and a "
+        "moves bonus: quick games with few moves score best, and FIXED and "
+        "HIDDEN games count more.",
+        "Statistics keep your wins, abandoned games, best and average score for "
+        "every size and type, under your name.",
+        "A series is a tournament: one size through all four types, or one type "
+        "through the three sizes. Its bonuses add up to one result.",
+    ], None),
+]
+
+CONTEXT = [
+    ("quick", "Quick help", [
+        "Slide rows and columns until each line through the yin-yang is one colour.",
+        "* Drag a tile: row or column.",
+        "* Drag the yin-yang: the whole torus.",
+        "* Double-click the yin-yang: swap its row and column.",
+        "Open the menu card for the full help.",
+    ], None),
+]
+
+BOOK_EXTRA = [
+    ("setup", "Setup", [
+        "Open the menu card and choose SETUP. Click a box to switch an option; "
+        "move the pointer away from the card to close it.",
+        "* Sound effects: clicks, slides and chimes.",
+        "* Full screen: the game screen stretches over the whole screen.",
+        "* Automatic hint: a hint appears by itself when you pause.",
+        "Your name, typed on the opening screen, keeps your statistics and your "
+        "last game apart from other players. NEW GAME deals a fresh board, LAST "
+        "GAME continues where you left off.",
+    ], None),
+    ("about", "About Dravo Game", [
+        "Dravo Game is a puzzle on a torus of coloured tiles for one player.",
+        "All pictures, sounds, music and the intro were made for this game.",
+    ], None),
+]
