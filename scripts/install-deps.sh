@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git clang libclang-rt-14-dev clang-format
   # libraries
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
-  libopenal-dev libsndfile1-dev libvorbis-dev
+  libopenal-dev libsndfile1-dev libvorbis-dev libpng-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libboost-dev libgtest-dev libgmock-dev
   # the game data build
