@@ -1,0 +1,84 @@
+#pragma once
+
+#include "AppServices.h"
+#include "BadgeTextures.h"
+#include "Game.h"
+
+#include <wx/fileconf.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// Application services for tests: a real Game on a private configuration file, with the
+// sounds and posted commands recorded and the clock and random draws under control.
+class FakeAppServices : public AppServices, public GameHost, public GameClock, public GameRandom {
+  public:
+    FakeAppServices()
+    {
+        char pattern[] = "/tmp/dravo-gl-test-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder + "/config.ini", "",
+                                                wxCONFIG_USE_LOCAL_FILE);
+        game = std::make_unique<Game>(*this, *this, *this, *config);
+        game->dataFolder = folder + "/data";
+        SetAppServices(this);
+    }
+    ~FakeAppServices() override
+    {
+        SetAppServices(nullptr);
+        game.reset();
+        config.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    FakeAppServices(const FakeAppServices&) = delete;
+    FakeAppServices& operator=(const FakeAppServices&) = delete;
+
+    // AppServices
+    Game& GetGame() override { return *game; }
+    void PostGlCommand(int id) override { posted.push_back(id); }
+    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
+    TextureSet& Textures() override { return *textureSet; }
+    BadgeTextures& Badges() override { return badges; }
+    std::vector<wxImage>& TileImages() override { return *tileImages; }
+    Clock Now() override { return now; }
+
+    // GameHost (the rules' own sounds are recorded in the same list)
+    bool HasTopWindow() const override { return false; }
+    void RefreshTopWindow() override {}
+    void UpdateTopWindowNow() override {}
+    void RelayoutMainWindow() override {}
+    void ReloadTilePictures() override {}
+    void HintMoveMade() override {}
+
+    // GameClock
+    Clock Now() const override { return now; }
+    std::int64_t WallSeconds() const override { return 1; }
+
+    // GameRandom: scripted draws first, then the middle of the range.
+    void Reseed(unsigned) override {}
+    int Next() override
+    {
+        if (draws.empty())
+            return 16384;
+        const int v = draws.front();
+        draws.pop_front();
+        return v;
+    }
+
+    std::string folder;
+    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<Game> game;
+    std::vector<int> posted;
+    std::vector<SoundSlot> sounds;
+    BadgeTextures badges;
+    TextureSet* textureSet = nullptr; // set by tests that load textures
+    std::vector<wxImage>* tileImages = nullptr;
+    Clock now = 5000;
+    std::deque<int> draws;
+};

@@ -1,0 +1,220 @@
+#include "FakeAppServices.h"
+#include "GlDynamicSlaveButton.h"
+#include "GlSlaveButton.h"
+#include "GlSlaveWindow.h"
+#include "MasterWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records clicks and the hover calls on top of the default sounds.
+class ProbeSlave : public GlSlaveWindow {
+  public:
+    ProbeSlave(MasterWindow* master, int modeMask, LayoutRect r, bool* destroyed = nullptr)
+        : GlSlaveWindow(master, modeMask), destroyed_(destroyed)
+    {
+        rect = r;
+    }
+    ~ProbeSlave() override
+    {
+        if (destroyed_)
+            *destroyed_ = true;
+    }
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+
+  private:
+    bool* destroyed_;
+};
+
+class SlaveRouting : public testing::Test {
+  protected:
+    // A host that does what the back window does with a routed press.
+    bool Route(int x, int y, bool press)
+    {
+        const bool found = host.RouteMouse(x, y, press);
+        if (found && press)
+            host.activeSlave->OnClick();
+        return found;
+    }
+
+    FakeAppServices app;
+    MasterWindow host;
+};
+
+TEST_F(SlaveRouting, LaterSlaveWinsWhereTheyOverlap)
+{
+    auto* first = host.AddSlave<ProbeSlave>(255, LayoutRect{0, 0, 100, 100});
+    auto* second = host.AddSlave<ProbeSlave>(255, LayoutRect{50, 50, 100, 100});
+    ASSERT_EQ(host.slaves.size(), 2u);
+
+    EXPECT_TRUE(Route(75, 75, true));
+    EXPECT_EQ(host.activeSlave, second);
+    EXPECT_TRUE(first->hovered); // both are under the pointer ...
+    EXPECT_TRUE(second->hovered);
+    EXPECT_EQ(first->clicks, 0); // ... but only the active one is clicked
+    EXPECT_EQ(second->clicks, 1);
+
+    EXPECT_TRUE(Route(10, 10, false));
+    EXPECT_EQ(host.activeSlave, first);
+    EXPECT_FALSE(second->hovered);
+}
+
+TEST_F(SlaveRouting, EdgesAndEmptySpace)
+{
+    auto* slave = host.AddSlave<ProbeSlave>(255, LayoutRect{10, 20, 100, 40});
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {{10, 20, true},  {109, 59, true}, {110, 30, false},
+                          {50, 60, false}, {9, 30, false},  {50, 19, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Route(c.x, c.y, false), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(host.activeSlave, c.inside ? slave : nullptr) << c.x << "," << c.y;
+        EXPECT_EQ(slave->hovered, c.inside);
+    }
+    // A slave that the layout never placed is never under the pointer.
+    auto* unplaced = host.AddSlave<ProbeSlave>(255, LayoutRect{});
+    EXPECT_FALSE(Route(0, 0, true));
+    EXPECT_FALSE(unplaced->hovered);
+}
+
+TEST_F(SlaveRouting, EnteringAndPressingPlayTheirSoundsOnce)
+{
+    host.AddSlave<ProbeSlave>(255, LayoutRect{0, 0, 50, 50});
+    Route(10, 10, false); // enters
+    Route(11, 11, false); // stays: no sound
+    Route(12, 12, true);  // press
+    Route(80, 80, false); // leaves: no slave, no sound
+    Route(10, 10, false); // enters again
+    EXPECT_EQ(app.sounds,
+              (std::vector<SoundSlot>{SoundMenuHover, SoundButtonClick, SoundMenuHover}));
+}
+
+TEST_F(SlaveRouting, SoundsOffStillUpdatesHoverAndActiveSlave)
+{
+    app.game->soundsOn = false;
+    auto* slave = host.AddSlave<ProbeSlave>(255, LayoutRect{0, 0, 50, 50});
+    EXPECT_TRUE(Route(10, 10, true));
+    EXPECT_EQ(host.activeSlave, slave);
+    EXPECT_TRUE(slave->hovered);
+    EXPECT_EQ(slave->clicks, 1);
+    EXPECT_TRUE(app.sounds.empty());
+}
+
+TEST_F(SlaveRouting, HiddenModeIsIgnoredAndShowingItAgainCountsAsEntering)
+{
+    auto* menu = host.AddSlave<ProbeSlave>(ModeMatrixMenu, LayoutRect{0, 0, 50, 50});
+    app.game->screenMode = ModeMatrixMenu;
+    EXPECT_TRUE(Route(10, 10, false));
+    EXPECT_TRUE(menu->hovered);
+    app.sounds.clear();
+
+    app.game->screenMode = ModeGame;
+    EXPECT_FALSE(Route(10, 10, true));
+    EXPECT_FALSE(menu->hovered);
+    EXPECT_FALSE(menu->wasHovered);
+    EXPECT_EQ(menu->clicks, 0);
+    EXPECT_TRUE(app.sounds.empty());
+
+    app.game->screenMode = ModeMatrixMenu;
+    EXPECT_TRUE(Route(10, 10, false));
+    EXPECT_EQ(app.sounds, std::vector<SoundSlot>{SoundMenuHover});
+}
+
+TEST_F(SlaveRouting, ButtonPressPostsItsCommandOnce)
+{
+    auto* undo = host.AddSlave<GlSlaveButton>(255, 10144);
+    undo->rect = LayoutRect{0, 0, 40, 40};
+    EXPECT_EQ(undo->master, &host);
+    EXPECT_EQ(undo->left, 0.0);
+    EXPECT_EQ(undo->top, 1.0);
+    Route(5, 5, false);
+    EXPECT_TRUE(app.posted.empty()); // hovering sends nothing
+    Route(5, 5, true);
+    EXPECT_EQ(app.posted, std::vector<int>{10144});
+}
+
+TEST_F(SlaveRouting, HoverChangeReportsTransitions)
+{
+    GlSlaveWindow slave(nullptr, ModeGame);
+    slave.rect = LayoutRect{0, 0, 10, 10};
+    EXPECT_EQ(slave.HoverChange(20, 20), 0); // outside, outside
+    EXPECT_EQ(slave.HoverChange(5, 5), 1);   // entered
+    EXPECT_EQ(slave.HoverChange(6, 6), 2);   // stayed
+    EXPECT_EQ(slave.HoverChange(20, 20), 3); // left
+    EXPECT_EQ(slave.HoverChange(5, 5), 1);
+    app.game->screenMode = ModeHelp;
+    EXPECT_EQ(slave.HoverChange(5, 5), 0); // hidden: forgets the pointer
+    EXPECT_FALSE(slave.hovered);
+    EXPECT_FALSE(slave.wasHovered);
+    EXPECT_TRUE(app.sounds.empty()); // HoverChange plays nothing itself
+}
+
+TEST_F(SlaveRouting, HostOwnsItsSlaves)
+{
+    bool destroyed = false;
+    {
+        MasterWindow shortLived;
+        shortLived.AddSlave<ProbeSlave>(255, LayoutRect{}, &destroyed);
+        EXPECT_FALSE(destroyed);
+    }
+    EXPECT_TRUE(destroyed);
+}
+
+TEST(SlaveGeometry, ViewportFlipsYOnePixelHigh)
+{
+    EXPECT_EQ(GlSlaveWindow::ViewportFor(LayoutRect{10, 20, 100, 40}, 600),
+              (LayoutRect{10, 541, 100, 40}));
+    EXPECT_EQ(GlSlaveWindow::ViewportFor(LayoutRect{0, 0, 600, 600}, 600),
+              (LayoutRect{0, 1, 600, 600}));
+}
+
+TEST(SlaveGeometry, HostlessButtonQuadEndsOnItsLastPixel)
+{
+    const GlSlaveButton button(10112, 200, 100, LayoutRect{0, 0, 100, 50});
+    EXPECT_DOUBLE_EQ(button.left, 0.0);
+    EXPECT_DOUBLE_EQ(button.right, 0.495);
+    EXPECT_DOUBLE_EQ(button.bottom, 0.51);
+    EXPECT_DOUBLE_EQ(button.top, 1.0);
+    EXPECT_EQ(button.rect, (LayoutRect{0, 0, 100, 50}));
+    EXPECT_EQ(button.master, nullptr);
+    EXPECT_EQ(button.modeMask, 255);
+    EXPECT_EQ(button.commandId, 10112);
+}
+
+TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
+{
+    auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+    EXPECT_EQ(badge->modeMask, 191);
+    EXPECT_EQ(badge->commandId, 0);
+    EXPECT_EQ(badge->epoch, 5000);
+
+    app.badges.names[10124] = 7;
+    app.badges.names[10127] = 9;
+    app.now = 8000;
+    app.draws = {327}; // 327 / 32768 * 1000 = 9.98: below 10, the animation restarts
+    badge->Draw();     // no GL context: the drawing calls do nothing
+    EXPECT_EQ(badge->epoch, 8000);
+    EXPECT_EQ(badge->normalTexture, 7u); // the initial choice
+    EXPECT_EQ(badge->hoverTexture, 7u);
+
+    int selected = 10127;
+    badge->selectedChoice = [&selected] { return selected; };
+    app.now = 9000;
+    app.draws = {328}; // 10.01: keeps going
+    badge->Draw();
+    EXPECT_EQ(badge->epoch, 8000);
+    EXPECT_EQ(badge->normalTexture, 9u);
+
+    selected = 10999; // no badge: entered with texture 0
+    badge->Draw();
+    EXPECT_EQ(badge->normalTexture, 0u);
+    EXPECT_EQ(app.badges.names.count(10999), 1u);
+}
+
+} // namespace

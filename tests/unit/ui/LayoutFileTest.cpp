@@ -1,0 +1,166 @@
+#include "LayoutFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// A layout file in a private temporary folder, removed afterwards.
+class LayoutFileFixture : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        char dirTemplate[] = "/tmp/dravo-layout-XXXXXX";
+        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+        dir_ = dirTemplate;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& text)
+    {
+        const std::string path = dir_ + "/prozori.dat";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::string dir_;
+};
+
+LayoutRect Rect(int x, int y, int width, int height)
+{
+    return LayoutRect{x, y, width, height};
+}
+
+TEST_F(LayoutFileFixture, ReadsTopLeftHeightWidthWithCommentsAndBlankLines)
+{
+    const std::string path = Write("# a comment line\n"
+                                   "\n"
+                                   "   \t  \n"
+                                   "time: 400 20 30 120   # clock\n"
+                                   "frame: 5 6 7 8 # board\r\n"
+                                   "\tbar:\t1 2 3 4 99 98\n"
+                                   "menu: 1 2 3 4#glued comment\n");
+    const LayoutMap map = ReadLayoutFile(path, true);
+    ASSERT_EQ(map.size(), 4u);
+    EXPECT_EQ(map.at("time:"), Rect(20, 400, 120, 30));
+    EXPECT_EQ(map.at("frame:"), Rect(6, 5, 8, 7));
+    EXPECT_EQ(map.at("bar:"), Rect(2, 1, 4, 3)); // numbers after the fourth are ignored
+    EXPECT_EQ(map.at("menu:"), Rect(2, 1, 4, 3));
+}
+
+TEST_F(LayoutFileFixture, CapitalKeysFoldOnlyInTheMainLayout)
+{
+    const std::string path = Write("Time: 1 2 3 4\nSTAT_Reset: 5 6 7 8\n");
+    const LayoutMap main = ReadLayoutFile(path, true);
+    EXPECT_EQ(main.count("time:"), 1u);
+    EXPECT_EQ(main.count("stat_reset:"), 1u);
+    const LayoutMap start = ReadLayoutFile(path, false);
+    EXPECT_EQ(start.count("time:"), 0u);
+    EXPECT_EQ(start.at("Time:"), Rect(2, 1, 4, 3));
+}
+
+TEST(LayoutLine, PartialAndMalformedNumbers)
+{
+    struct Case {
+        const char* line;
+        LayoutRect expected;
+    };
+    const Case cases[] = {
+        {"stat: 10 20", Rect(20, 10, 0, 0)},
+        {"stat:", Rect(0, 0, 0, 0)},
+        {"stat: 12abc 5 6 7", Rect(0, 12, 0, 0)}, // 12 is read, "abc" stops the rest
+        {"stat: 1 x 3 4", Rect(0, 1, 0, 0)},
+        {"stat: -5 +6 7 8", Rect(6, -5, 8, 7)},
+        {"stat: 1 - 3 4", Rect(0, 1, 0, 0)},
+        {"stat: 1 2 3 99999999999", Rect(2, 1, 0, 3)}, // out of range stops reading
+        {"stat: 1\xA0 2 3 4", Rect(0, 1, 0, 0)},       // byte 160 is no blank
+    };
+    for (const Case& c : cases) {
+        LayoutMap map;
+        ReadLayoutLine(c.line, true, map);
+        EXPECT_EQ(map["stat:"], c.expected) << c.line;
+    }
+}
+
+TEST(LayoutLine, KeyKeepsItsColonAndARepeatedKeyReplacesTheFirst)
+{
+    LayoutMap map;
+    ReadLayoutLine("background 1 2 3 4", true, map);
+    ReadLayoutLine("time: 1 2 3 4", true, map);
+    ReadLayoutLine("time: 9", true, map);
+    EXPECT_EQ(map.count("background:"), 0u);
+    EXPECT_EQ(map.at("background"), Rect(2, 1, 4, 3));
+    EXPECT_EQ(map.at("time:"), Rect(0, 9, 0, 0)); // reset, not merged
+}
+
+TEST(LayoutMapLookup, MissingKeyIsInsertedEmpty)
+{
+    LayoutMap map;
+    EXPECT_EQ(map["undo:"], Rect(0, 0, 0, 0));
+    EXPECT_EQ(map.count("undo:"), 1u);
+}
+
+TEST_F(LayoutFileFixture, UnreadableFileGivesAnEmptyMap)
+{
+    EXPECT_TRUE(ReadLayoutFile(dir_ + "/missing.dat", true).empty());
+    EXPECT_TRUE(ReadLayoutFile(dir_, true).empty()); // a folder is not a layout file
+}
+
+TEST(FitLayout, CentresTheBackgroundInAWindow)
+{
+    LayoutMap map;
+    map["background:"] = Rect(5, 5, 800, 600);
+    map["frame:"] = Rect(50, 100, 400, 400);
+    FitLayoutToScreen(map, false, 1024, 738);
+    EXPECT_EQ(map["background:"], Rect(112, 69, 800, 600));
+    EXPECT_EQ(map["frame:"], Rect(50, 100, 400, 400));
+
+    // Larger than the screen: negative offsets truncated toward zero.
+    map["background:"] = Rect(0, 0, 1025, 741);
+    FitLayoutToScreen(map, false, 1024, 738);
+    EXPECT_EQ(map["background:"], Rect(0, -1, 1025, 741));
+}
+
+TEST(FitLayout, FullScreenStretchesEachAxis)
+{
+    LayoutMap map;
+    ReadLayoutLine("background: 0 0 600 800", true, map);
+    ReadLayoutLine("frame: 100 50 400 400", true, map);
+    ReadLayoutLine("time: 7 3 1 1", true, map);
+    FitLayoutToScreen(map, true, 1024, 738);
+    EXPECT_EQ(map["background:"], Rect(0, 0, 1024, 738));
+    EXPECT_EQ(map["frame:"], Rect(64, 123, 512, 492));
+    EXPECT_EQ(map["time:"], Rect(3, 8, 1, 1)); // 3.84 -> 3, 8.61 -> 8, 1.28 -> 1, 1.23 -> 1
+}
+
+TEST(FitLayout, FullScreenWithoutBackgroundSizeKeepsTheWindowLayout)
+{
+    for (const LayoutRect background : {Rect(0, 0, 0, 600), Rect(0, 0, 800, 0)}) {
+        LayoutMap map;
+        map["background:"] = background;
+        map["frame:"] = Rect(50, 100, 400, 400);
+        FitLayoutToScreen(map, true, 1024, 738);
+        EXPECT_EQ(map["frame:"], Rect(50, 100, 400, 400));
+        EXPECT_EQ(map["background:"].x, (1024 - background.width) / 2);
+        EXPECT_EQ(map["background:"].y, (738 - background.height) / 2);
+    }
+    LayoutMap empty;
+    FitLayoutToScreen(empty, true, 1024, 738);
+    EXPECT_EQ(empty["background:"], Rect(512, 369, 0, 0));
+}
+
+TEST(FitLayout, HugeValuesStayInRange)
+{
+    LayoutMap map;
+    map["background:"] = Rect(0, 0, 1, 1);
+    map["frame:"] = Rect(2000000000, -2000000000, 1, 1);
+    FitLayoutToScreen(map, true, 1024, 738);
+    EXPECT_EQ(map["frame:"].x, std::numeric_limits<int>::max());
+    EXPECT_EQ(map["frame:"].y, std::numeric_limits<int>::min());
+}
+
+} // namespace
