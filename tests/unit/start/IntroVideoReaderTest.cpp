@@ -1,0 +1,182 @@
+#include "IntroVideoReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Messages = std::vector<std::pair<std::string, std::string>>;
+
+// Videos are made once per run with the ffmpeg command-line tool into a private folder.
+class IntroVideoReaderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        std::string pattern = (fs::temp_directory_path() / "dravo-video-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        // 250 frames in 10 s; the top half red, the bottom half blue.
+        MakeVideo("color=c=blue:s=64x48:r=25:d=10,drawbox=x=0:y=0:w=64:h=24:c=red:t=fill",
+                  "-c:v mjpeg -q:v 2 -f avi", "intro.avi");
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+    static void MakeVideo(const std::string& source, const std::string& output,
+                          const std::string& name)
+    {
+        const std::string command = "ffmpeg -nostdin -loglevel error -y -f lavfi -i '" + source +
+                                    "' " + output + " '" + Path(name) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    static std::string Path(const std::string& name) { return (folder_ / name).string(); }
+    static std::vector<char> Bytes(const std::string& name)
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const std::string& name, const std::vector<char>& bytes)
+    {
+        std::ofstream out(Path(name), std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    IntroVideoReader Open(const std::string& name)
+    {
+        return IntroVideoReader(
+            Path(name),
+            [this](const std::string& text, const std::string& caption) {
+                messages.emplace_back(text, caption);
+            },
+            [this](const std::uint8_t*, int width, int height) {
+                ++uploads;
+                EXPECT_EQ(width, 512);
+                EXPECT_EQ(height, 512);
+            });
+    }
+
+    void ExpectUnusable(IntroVideoReader& reader, const char* message)
+    {
+        EXPECT_FALSE(reader.HasFrames());
+        EXPECT_FALSE(reader.NextFrame());
+        EXPECT_EQ(uploads, 0);
+        EXPECT_EQ(messages, (Messages{{message, "Error"}}));
+    }
+
+    static inline fs::path folder_;
+    Messages messages;
+    int uploads = 0;
+};
+
+} // namespace
+
+TEST_F(IntroVideoReaderTest, TwoHundredFiftyFramesInTenSeconds)
+{
+    auto reader = Open("intro.avi");
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(reader.HasFrames());
+    EXPECT_EQ(reader.frameCount(), 250);
+    EXPECT_EQ(reader.frameDuration(), 40);
+    EXPECT_EQ(reader.sourceWidth(), 64);
+    EXPECT_EQ(reader.sourceHeight(), 48);
+    for (int call = 1; call < 250; ++call)
+        ASSERT_TRUE(reader.NextFrame()) << "call " << call;
+    EXPECT_FALSE(reader.NextFrame()); // the 250th call shows the last frame
+    EXPECT_EQ(reader.nextFrameIndex(), 250);
+    EXPECT_EQ(uploads, 250);
+    EXPECT_FALSE(reader.NextFrame()); // after the end nothing more is uploaded
+    EXPECT_EQ(uploads, 250);
+}
+
+TEST_F(IntroVideoReaderTest, FrameIsStretchedTo512WithTheBottomRowFirst)
+{
+    auto reader = Open("intro.avi");
+    ASSERT_TRUE(reader.NextFrame());
+    const auto& picture = reader.picture();
+    ASSERT_EQ(picture.size(), 512u * 512u * 3u);
+    const auto pixel = [&](int x, int row) {
+        const std::size_t at = (static_cast<std::size_t>(row) * 512 + x) * 3;
+        return std::vector<int>{picture[at], picture[at + 1], picture[at + 2]};
+    };
+    // Row 0 is the bottom of the frame (blue), row 511 its top (red), corners included.
+    for (int x : {0, 255, 511}) {
+        const auto bottom = pixel(x, 5);
+        EXPECT_LT(bottom[0], 40);
+        EXPECT_GT(bottom[2], 200);
+        const auto top = pixel(x, 506);
+        EXPECT_GT(top[0], 200);
+        EXPECT_LT(top[2], 40);
+    }
+}
+
+TEST_F(IntroVideoReaderTest, MissingFileReportsTheStream)
+{
+    auto reader = Open("no-such-file.avi");
+    ExpectUnusable(reader, "Failed To Open The AVI Stream");
+}
+
+TEST_F(IntroVideoReaderTest, GarbageReportsTheStream)
+{
+    std::vector<char> garbage(4096);
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 7919u) >> 3);
+    Write("garbage.avi", garbage);
+    auto reader = Open("garbage.avi");
+    ExpectUnusable(reader, "Failed To Open The AVI Stream");
+}
+
+TEST_F(IntroVideoReaderTest, OtherContainersAreRefused)
+{
+    // A perfectly good video, but in Matroska: only AVI may be opened.
+    MakeVideo("color=c=green:s=32x32:r=25:d=1", "-c:v mjpeg -f matroska", "matroska.avi");
+    auto reader = Open("matroska.avi");
+    ExpectUnusable(reader, "Failed To Open The AVI Stream");
+}
+
+TEST_F(IntroVideoReaderTest, SoundOnlyAviHasNoVideoStream)
+{
+    MakeVideo("sine=frequency=440:duration=1", "-c:a pcm_s16le -f avi", "sound.avi");
+    auto reader = Open("sound.avi");
+    ExpectUnusable(reader, "Failed To Open The AVI Stream");
+}
+
+TEST_F(IntroVideoReaderTest, UnknownCodecReportsTheFrameDecoder)
+{
+    // The same AVI with its codec tags replaced by one no decoder knows.
+    auto bytes = Bytes("intro.avi");
+    int replaced = 0;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); ++i) {
+        if (std::string(&bytes[i], 4) == "MJPG") {
+            std::copy_n("QQQQ", 4, &bytes[i]);
+            ++replaced;
+        }
+    }
+    ASSERT_GT(replaced, 0);
+    Write("unknown-codec.avi", bytes);
+    auto reader = Open("unknown-codec.avi");
+    ExpectUnusable(reader, "Failed To Open The AVI Frame");
+}
+
+TEST_F(IntroVideoReaderTest, CutShortVideoEndsAtItsLastRealFrame)
+{
+    auto bytes = Bytes("intro.avi");
+    bytes.resize(bytes.size() / 2);
+    Write("cut.avi", bytes);
+    auto reader = Open("cut.avi");
+    ASSERT_TRUE(reader.HasFrames());
+    int calls = 1;
+    while (reader.NextFrame())
+        ASSERT_LT(++calls, 250);
+    EXPECT_GT(calls, 50);
+    EXPECT_EQ(reader.nextFrameIndex(), reader.frameCount());
+    EXPECT_FALSE(reader.NextFrame());
+    EXPECT_TRUE(messages.empty());
+}

@@ -1,0 +1,57 @@
+#include "NameEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Key codes as the toolkit reports them on key down: letters always upper case.
+std::string Type(std::string name, const std::vector<int>& keys)
+{
+    for (int key : keys)
+        NameEntry::ApplyKey(name, key);
+    return name;
+}
+
+} // namespace
+
+TEST(NameEntry, KeyRules)
+{
+    struct Case {
+        const char* what;
+        std::string start;
+        std::vector<int> keys;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"letters and a digit", "", {'A', 'B', '1'}, "AB1"},
+        {"nine characters keep eight",
+         "",
+         {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'},
+         "ABCDEFGH"},
+        {"backspace on empty", "", {NameEntry::kBackspace}, ""},
+        {"backspace removes the last", "AB1", {NameEntry::kBackspace}, "AB"},
+        {"room again after backspace", "ABCDEFGH", {NameEntry::kBackspace, 'Z', 'Y'}, "ABCDEFGZ"},
+        // Lower-case codes, space, punctuation, function and arrow keys are ignored.
+        {"other keys",
+         "A",
+         {'a', 'z', ' ', '-', '_', '@', '[', '/', ':', 13, 27, 127, 340, 314},
+         "A"},
+        {"edges of the ranges", "", {'0', '9', 'Z', '@' + 1}, "09ZA"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Type(c.start, c.keys), c.expected) << c.what;
+}
+
+TEST(NameEntry, ReportsWhetherTheNameChanged)
+{
+    std::string name = "ABCDEFGH";
+    EXPECT_FALSE(NameEntry::ApplyKey(name, 'X'));
+    EXPECT_TRUE(NameEntry::ApplyKey(name, NameEntry::kBackspace));
+    std::string empty;
+    EXPECT_FALSE(NameEntry::ApplyKey(empty, NameEntry::kBackspace));
+    EXPECT_FALSE(NameEntry::ApplyKey(empty, ' '));
+    EXPECT_TRUE(NameEntry::ApplyKey(empty, '7'));
+}

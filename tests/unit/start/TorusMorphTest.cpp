@@ -1,0 +1,121 @@
+#include "TorusMorph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr unsigned kLast = TorusMorph::kRows - 1;
+
+} // namespace
+
+TEST(TorusMorph, MeshesFollowTheirShapes)
+{
+    const TorusMorph morph;
+    for (unsigned i = 0; i < TorusMorph::kRows; ++i) {
+        for (unsigned j = 0; j < TorusMorph::kColumns; ++j) {
+            const auto& sheet = morph.MeshVertex(TorusMorph::Sheet, i, j);
+            EXPECT_DOUBLE_EQ(sheet.x, 2.0 * i / kLast - 1.0);
+            EXPECT_DOUBLE_EQ(sheet.y, 2.0 * j / kLast - 1.0);
+            EXPECT_EQ(sheet.z, 0.0);
+
+            // The tube around x keeps the sheet's x and lies on a circle of radius 0.2.
+            const auto& tubeX = morph.MeshVertex(TorusMorph::TubeX, i, j);
+            EXPECT_DOUBLE_EQ(tubeX.x, sheet.x);
+            EXPECT_NEAR(std::hypot(tubeX.y, tubeX.z), 0.2, 1e-12);
+
+            // The tube around y keeps the sheet's y and lies on a circle of radius 0.4.
+            const auto& tubeY = morph.MeshVertex(TorusMorph::TubeY, i, j);
+            EXPECT_DOUBLE_EQ(tubeY.y, sheet.y);
+            EXPECT_NEAR(std::hypot(tubeY.x, tubeY.z), 0.4, 1e-12);
+
+            // Every torus vertex is 0.2 away from the ring of radius 0.4 in the x-z plane.
+            const auto& torus = morph.MeshVertex(TorusMorph::Torus, i, j);
+            const double ring = std::hypot(torus.x, torus.z);
+            EXPECT_NEAR(std::hypot(ring - 0.4, torus.y), 0.2, 1e-12);
+            const auto& again = morph.MeshVertex(TorusMorph::TorusAgain, i, j);
+            EXPECT_EQ(again.x, torus.x);
+            EXPECT_EQ(again.y, torus.y);
+            EXPECT_EQ(again.z, torus.z);
+        }
+    }
+    // The grid's seams close: the first and last column of a tube meet.
+    const auto& first = morph.MeshVertex(TorusMorph::TubeX, 5, 0);
+    const auto& last = morph.MeshVertex(TorusMorph::TubeX, 5, kLast);
+    EXPECT_NEAR(first.y, last.y, 1e-12);
+    EXPECT_NEAR(first.z, last.z, 1e-12);
+    // theta = -pi at column 0: the tube starts at the bottom of its circle.
+    EXPECT_NEAR(first.z, -0.2, 1e-12);
+}
+
+TEST(TorusMorph, FirstDrawingIsTheFlatSheetAlmostUnturned)
+{
+    TorusMorph morph;
+    morph.Advance();
+    EXPECT_EQ(morph.shape(), TorusMorph::Sheet);
+    EXPECT_DOUBLE_EQ(morph.phase(), 0.001);
+    const auto pose = morph.CurrentPose();
+    EXPECT_NEAR(pose.xAngle, 0.03, 1e-12);
+    EXPECT_NEAR(pose.yAngle, 0.045, 1e-12);
+    EXPECT_NEAR(pose.scale, 0.9999, 1e-12);
+    // A vertex has moved 0.1 % of the way from the sheet to the tube.
+    const auto v = morph.CurrentVertex(3, 7);
+    const auto& from = morph.MeshVertex(TorusMorph::Sheet, 3, 7);
+    const auto& to = morph.MeshVertex(TorusMorph::TubeX, 3, 7);
+    EXPECT_NEAR(v.y, 0.999 * from.y + 0.001 * to.y, 1e-15);
+    EXPECT_NEAR(v.z, 0.001 * to.z, 1e-15);
+}
+
+TEST(TorusMorph, ThousandthDrawingIsExactlyTheTubeAroundX)
+{
+    TorusMorph morph;
+    for (int k = 0; k < 999; ++k)
+        morph.Advance();
+    EXPECT_EQ(morph.shape(), TorusMorph::Sheet); // still on the way after 999 drawings
+    morph.Advance();
+    EXPECT_EQ(morph.shape(), TorusMorph::TubeX);
+    EXPECT_EQ(morph.phase(), 0.0);
+    const auto pose = morph.CurrentPose();
+    EXPECT_EQ(pose.yAngle, 45.0);
+    EXPECT_EQ(pose.xAngle, 30.0);
+    EXPECT_EQ(pose.scale, 0.9);
+    for (unsigned i : {0u, 11u, kLast}) {
+        for (unsigned j : {0u, 6u, kLast}) {
+            const auto v = morph.CurrentVertex(i, j);
+            const auto& tube = morph.MeshVertex(TorusMorph::TubeX, i, j);
+            EXPECT_EQ(v.x, tube.x);
+            EXPECT_EQ(v.y, tube.y);
+            EXPECT_EQ(v.z, tube.z);
+        }
+    }
+}
+
+TEST(TorusMorph, LoopOfFiveShapesWrapsToTheSheet)
+{
+    TorusMorph morph;
+    const int expected[] = {1, 2, 3, 4, 0};
+    for (int shape : expected) {
+        for (int k = 0; k < 1000; ++k)
+            morph.Advance();
+        ASSERT_EQ(morph.shape(), shape);
+    }
+    EXPECT_EQ(morph.nextShape(), 1);
+    for (int k = 0; k < 4000; ++k)
+        morph.Advance();
+    EXPECT_EQ(morph.shape(), TorusMorph::TubeY);
+    // Half way from the last tube back to the sheet: the turn runs from -45 to 0 degrees.
+    for (int k = 0; k < 500; ++k)
+        morph.Advance();
+    const auto pose = morph.CurrentPose();
+    EXPECT_NEAR(pose.yAngle, -22.5, 1e-9);
+    EXPECT_NEAR(pose.scale, 0.95, 1e-9);
+}
+
+TEST(TorusMorph, TextureCoordinatesSpanThePicture)
+{
+    EXPECT_EQ(TorusMorph::TexS(0), 0.0);
+    EXPECT_EQ(TorusMorph::TexS(kLast), 1.0);
+    EXPECT_DOUBLE_EQ(TorusMorph::TexT(1), 1.0 / 23.0);
+}

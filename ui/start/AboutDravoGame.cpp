@@ -1,0 +1,65 @@
+#include "AboutDravoGame.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stdpaths.h>
+
+AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wxSize& size)
+{
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    Create(parent, kDialogId, title, wxDefaultPosition, size,
+           wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog");
+    CreateControls();
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+}
+
+void AboutDravoGame::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    auto* picture = new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource("about.png"),
+                                       wxDefaultPosition, wxSize(480, 640), 0, "staticBitmap");
+    column->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize,
+                                  wxLI_HORIZONTAL, "staticLine");
+    column->Add(line, 0, wxGROW | wxALL, 5);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxGROW | wxALL, 5);
+    row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    row->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+wxBitmap AboutDravoGame::GetBitmapResource(const wxString& name)
+{
+    // The real location of the running program (symbolic links resolved).
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    return GetBitmapResource(name, program.GetPath());
+}
+
+wxBitmap AboutDravoGame::GetBitmapResource(const wxString& name, const wxString& folder)
+{
+    if (name != "about.png")
+        return wxNullBitmap;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString path = wxFileName(folder, name).GetFullPath();
+    if (!wxFileName::FileExists(path))
+        return wxNullBitmap;
+    wxLogNull quiet; // a broken file gives the empty picture, as a missing one does
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG))
+        return wxNullBitmap;
+    return wxBitmap(image);
+}

@@ -1,0 +1,440 @@
+#include "GlStartWin.h"
+
+#include "AppServices.h"
+#include "DataFile.h"
+#include "GLDemoWin.h"
+#include "Game.h"
+#include "GlDraw.h"
+#include "ImageFile.h"
+#include "IntroVideoReader.h"
+#include "NameEntry.h"
+#include "StartDialog.h"
+#include "TextureUpload.h"
+
+#if defined(DRAVO_HAVE_CREDITS_TABLE)
+#include "DataTables.h"
+#endif
+
+#include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+double GlStartWin::fadeLevel = 0.001;
+int GlStartWin::blinkCounter = 0;
+float GlStartWin::creditsOffset = 0.0f;
+long long GlStartWin::creditsUpdated = 0;
+
+const char* const GlStartWin::kWebPage = "https://dravogame.example/";
+
+namespace {
+
+static_assert(WXK_BACK == NameEntry::kBackspace);
+
+// The credits picture: 256 x 1024 pixels, RGBA.
+constexpr int kStripWidth = 256;
+constexpr int kStripHeight = 1024;
+#if defined(DRAVO_HAVE_CREDITS_TABLE)
+static_assert(kCreditsWidth == kStripWidth && kCreditsHeight == kStripHeight);
+#endif
+constexpr const char* kMailSubject = "A game for you: Dravo Game";
+
+GlStartWin::LinkOpener& Opener()
+{
+    static GlStartWin::LinkOpener opener = [](const std::string& url) {
+        wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+    };
+    return opener;
+}
+
+// Percent-encodes a fixed text for a mailto: field.
+std::string EncodeMailField(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// The credits picture compiled into the program, top row first.
+wxImage CreditsPicture()
+{
+    wxImage image(kStripWidth, kStripHeight, false);
+    image.InitAlpha();
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    const std::size_t pixels = static_cast<std::size_t>(kStripWidth) * kStripHeight;
+#if defined(DRAVO_HAVE_CREDITS_TABLE)
+    const unsigned char* rgba = kCreditsRgba;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::copy_n(rgba + i * 4, 3, rgb + i * 3);
+        alpha[i] = rgba[i * 4 + 3];
+    }
+#else
+    // A build without the game data has no credits to show: a clear strip.
+    std::fill_n(rgb, pixels * 3, 0);
+    std::fill_n(alpha, pixels, 0);
+#endif
+    return image;
+}
+
+void UploadVideoFrame(const std::uint8_t* rgb, int width, int height)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+}
+
+wxGLAttributes CanvasAttributes()
+{
+    wxGLAttributes attributes;
+    attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+    return attributes;
+}
+
+} // namespace
+
+void GlStartWin::SetLinkOpener(LinkOpener opener)
+{
+    if (opener)
+        Opener() = std::move(opener);
+    else
+        Opener() = [](const std::string& url) { wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
+}
+
+std::string GlStartWin::RecommendMailUrl()
+{
+    return "mailto:?subject=" + EncodeMailField(kMailSubject) +
+           "&body=" + EncodeMailField(kWebPage);
+}
+
+GlStartWin::GlStartWin(StartDialog& dialog)
+    : wxGLCanvas(&dialog, CanvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition,
+                 wxDefaultSize, 0, "GLCanvas"),
+      frameTimer(this, kTimerId), dialog_(dialog), context_(std::make_unique<wxGLContext>(this)),
+      keyClick_(FindDataFile(App().GetGame().DataPath(true), "2-0.wav"))
+{
+    Game& game = App().GetGame();
+    state = dialog.closingForm ? StateClosing : StateVideo;
+    game.playerName.clear();
+    if (!dialog.closingForm)
+        video = std::make_unique<IntroVideoReader>(FindDataFile(game.DataPath(true), "intro.avi"),
+                                                   StartDialog::ShowMessage, UploadVideoFrame);
+
+    Bind(wxEVT_PAINT, &GlStartWin::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_TIMER, &GlStartWin::OnTimer, this, kTimerId);
+    Bind(wxEVT_LEFT_DOWN, &GlStartWin::OnLeftDown, this);
+    Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
+    Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
+}
+
+GlStartWin::~GlStartWin()
+{
+    frameTimer.Stop();
+}
+
+void GlStartWin::CreateLogo(const LayoutRect& rect, const std::string& pictureName)
+{
+    logo = std::make_unique<GLDemoWin>(rect, pictureName);
+}
+
+void GlStartWin::CreateClosingButtons(const LayoutRect& www, const LayoutRect& friendRect,
+                                      const LayoutRect& credits)
+{
+    const wxSize area = GetClientSize();
+    wwwButton = std::make_unique<GlSlaveButton>(11101, area.GetWidth(), area.GetHeight(), www);
+    friendButton =
+        std::make_unique<GlSlaveButton>(11102, area.GetWidth(), area.GetHeight(), friendRect);
+    creditsStrip = std::make_unique<GlSlaveButton>(0, area.GetWidth(), area.GetHeight(), credits);
+}
+
+void GlStartWin::CreateNameLabel(const LayoutRect& rect)
+{
+    nameLabel = std::make_unique<TextLabel>(*this, rect);
+}
+
+void GlStartWin::StartVideo()
+{
+    if (video && video->HasFrames()) {
+        // A damaged header must not turn the timer into a busy loop.
+        frameTimer.Start(static_cast<int>(std::clamp<long>(video->frameDuration(), 1, INT_MAX)));
+        return;
+    }
+    // No playable intro: straight to the fade.
+    video.reset();
+    state = StateFade;
+}
+
+void GlStartWin::MakeCurrent()
+{
+    SetCurrent(*context_);
+}
+
+void GlStartWin::SetUpGl()
+{
+    wxImage main = dialog_.mainImage;
+    // Video frames replace the whole 512 x 512 region of the main texture; the picture is
+    // only seen before the first frame, so it is stored at the video's size.
+    if (video &&
+        (main.GetWidth() != IntroVideoReader::kSize || main.GetHeight() != IntroVideoReader::kSize))
+        main = main.Scale(IntroVideoReader::kSize, IntroVideoReader::kSize, wxIMAGE_QUALITY_HIGH);
+    glGenTextures(1, &mainTexture);
+    UploadTexture(main, mainTexture, TextureFormat::RGB);
+
+    if (!dialog_.closingForm) {
+        glGenTextures(1, &secondTexture);
+        UploadTexture(dialog_.secondImage, secondTexture, TextureFormat::RGB);
+        TextureName names[4] = {0, 0, 0, 0};
+        glGenTextures(4, names);
+        UploadTexture(dialog_.newGameImage, names[0], TextureFormat::RGBA);
+        UploadTexture(dialog_.newGameOverImage, names[1], TextureFormat::RGBA);
+        UploadTexture(dialog_.lastGameImage, names[2], TextureFormat::RGBA);
+        UploadTexture(dialog_.lastGameOverImage, names[3], TextureFormat::RGBA);
+        dialog_.newGameButton->normalTexture = names[0];
+        dialog_.newGameButton->hoverTexture = names[1];
+        dialog_.lastGameButton->normalTexture = names[2];
+        dialog_.lastGameButton->hoverTexture = names[3];
+        nameLabel->font = BitmapFont();
+    } else {
+        const std::string root = App().GetGame().DataPath(true);
+        const auto upload = [&](const char* file) -> TextureName {
+            // A missing button picture leaves the button empty; no message.
+            const wxImage image = LoadImage(root, file, true);
+            TextureName name = 0;
+            glGenTextures(1, &name);
+            if (!UploadTexture(image, name, TextureFormat::RGBA)) {
+                glDeleteTextures(1, &name);
+                return 0;
+            }
+            return name;
+        };
+        wwwButton->normalTexture = upload("www.png");
+        wwwButton->hoverTexture = upload("wwwOver.png");
+        friendButton->normalTexture = upload("friend.png");
+        friendButton->hoverTexture = upload("friendOver.png");
+        TextureName credits = 0;
+        glGenTextures(1, &credits);
+        UploadTexture(CreditsPicture(), credits, TextureFormat::RGBA);
+        creditsStrip->normalTexture = credits;
+        creditsStrip->hoverTexture = credits;
+    }
+    glReady = true;
+}
+
+void GlStartWin::RenderFrame()
+{
+    if (!glReady)
+        SetUpGl();
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    glViewport(0, 0, size.GetWidth(), size.GetHeight());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    switch (state) {
+    case StateVideo:
+        DrawVideo();
+        break;
+    case StateFade:
+        DrawFade();
+        break;
+    case StateName:
+        DrawNameEntry();
+        break;
+    default:
+        DrawClosing();
+        break;
+    }
+}
+
+void GlStartWin::DrawVideo()
+{
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, mainTexture);
+    if (video)
+        video->NextFrame();
+    DrawFullQuad(mainTexture, 1.0);
+}
+
+void GlStartWin::DrawFade()
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawFullQuad(mainTexture, 1.0);
+    DrawFullQuad(secondTexture, std::min(1.0, fadeLevel));
+    glDisable(GL_BLEND);
+    fadeLevel += kFadeStep;
+    if (fadeLevel > 1.0)
+        state = StateName;
+    Refresh(false);
+}
+
+void GlStartWin::DrawNameEntry()
+{
+    DrawFullQuad(secondTexture, 1.0);
+    logo->Render();
+    ++blinkCounter;
+    const bool cursorOn = (blinkCounter / 100) % 2 == 0;
+    nameLabel->Draw(App().GetGame().playerName + (cursorOn ? "_" : ""));
+    if (nameEntered) {
+        dialog_.newGameButton->Draw();
+        dialog_.lastGameButton->Draw();
+    }
+    Refresh(false);
+}
+
+void GlStartWin::DrawClosing()
+{
+    DrawFullQuad(mainTexture, 1.0);
+    logo->Render();
+    wwwButton->Draw();
+    friendButton->Draw();
+
+    const long long now = App().Now();
+    creditsOffset += static_cast<float>(0.02 * static_cast<double>(now - creditsUpdated) / 1000.0);
+    creditsUpdated = now;
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslated(0.0, creditsOffset, 0.0);
+    glScaled(1.0, -0.1, 1.0);
+    creditsStrip->Draw();
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    Refresh(false);
+}
+
+void GlStartWin::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (!focusTaken_) {
+        // The name is typed without clicking first.
+        SetFocus();
+        focusTaken_ = true;
+    }
+    MakeCurrent();
+    RenderFrame();
+    SwapBuffers();
+}
+
+void GlStartWin::OnTimer(wxTimerEvent&)
+{
+    if (state != StateVideo)
+        frameTimer.Stop();
+    if (state == StateVideo && video && video->nextFrameIndex() >= video->frameCount())
+        state = StateFade;
+    Refresh(false);
+}
+
+int GlStartWin::LastGameHover(int x, int y)
+{
+    if (!savedGameExists)
+        return dialog_.lastGameButton->HoverChange(INT_MIN, INT_MIN);
+    return dialog_.lastGameButton->HoverChange(x, y);
+}
+
+void GlStartWin::EndDialog(int result)
+{
+    if (dialog_.IsModal())
+        dialog_.EndModal(result);
+    else
+        dialog_.SetReturnCode(result);
+}
+
+void GlStartWin::OnLeftDown(wxMouseEvent& event)
+{
+    Game& game = App().GetGame();
+    const int x = event.GetX();
+    const int y = event.GetY();
+    if (state == StateVideo)
+        return;
+    if (state == StateClosing) {
+        const int www = wwwButton->HoverChange(x, y);
+        const int recommend = friendButton->HoverChange(x, y);
+        if (www == 2) {
+            // The closing screen's buttons also flip a setting for this run, as they
+            // always have; nothing is written.
+            game.musicOn = !game.musicOn;
+            Refresh(false);
+            Opener()(kWebPage);
+        } else if (recommend == 2) {
+            game.soundsOn = !game.soundsOn;
+            Refresh(false);
+            Opener()(RecommendMailUrl());
+        } else {
+            EndDialog(0);
+        }
+        return;
+    }
+    if (!nameEntered)
+        return;
+    const int newGame = dialog_.newGameButton->HoverChange(x, y);
+    const int lastGame = LastGameHover(x, y);
+    if ((newGame == 1 || lastGame == 1) && game.soundsOn)
+        App().PlaySound(SoundMenuClick);
+    if (newGame == 2)
+        EndDialog(0);
+    else if (lastGame == 2)
+        EndDialog(1);
+}
+
+void GlStartWin::OnMotion(wxMouseEvent& event)
+{
+    Game& game = App().GetGame();
+    const int x = event.GetX();
+    const int y = event.GetY();
+    int first = 0;
+    int second = 0;
+    if (state == StateClosing) {
+        first = wwwButton->HoverChange(x, y);
+        second = friendButton->HoverChange(x, y);
+    } else if (nameEntered) {
+        first = dialog_.newGameButton->HoverChange(x, y);
+        second = LastGameHover(x, y);
+    } else {
+        return;
+    }
+    if ((first == 1 || second == 1) && game.soundsOn)
+        App().PlaySound(SoundMenuHover);
+    if (first == 1 || first == 3 || second == 1 || second == 3)
+        Refresh(false);
+}
+
+void GlStartWin::OnKeyDown(wxKeyEvent& event)
+{
+    event.Skip();
+    if (state == StateClosing)
+        return;
+    const int key = event.GetKeyCode();
+    if (state == StateVideo && key == WXK_SPACE) {
+        state = StateFade;
+        Refresh(false);
+        return;
+    }
+    Game& game = App().GetGame();
+    if (game.soundsOn)
+        keyClick_.play();
+    NameEntry::ApplyKey(game.playerName, key);
+    nameEntered = !game.playerName.empty();
+    if (nameEntered)
+        savedGameExists = game.HasSavedGame();
+    Refresh(false);
+}

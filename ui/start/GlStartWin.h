@@ -1,0 +1,95 @@
+#pragma once
+
+#include "GlSlaveButton.h"
+#include "Sound.h"
+#include "TextLabel.h"
+#include "TextureName.h"
+
+#include <wx/glcanvas.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class GLDemoWin;
+class IntroVideoReader;
+class StartDialog;
+class wxImage;
+
+// The GL canvas that fills the start dialog. Opening form: intro video, fade to the start
+// picture, name entry and the choice between a new game and the last one. Closing form:
+// the closing picture with the logo, the credits and the two link buttons.
+class GlStartWin : public wxGLCanvas {
+  public:
+    enum State : int { StateVideo = 0, StateFade = 1, StateName = 2, StateClosing = 3 };
+
+    static constexpr int kTimerId = 9001;
+    static constexpr double kFadeStep = 0.005;
+
+    // Opens the key click and, in the opening form, the intro video.
+    explicit GlStartWin(StartDialog& dialog);
+    ~GlStartWin() override;
+
+    // Draws one frame into the current GL context without swapping buffers (the paint
+    // handler swaps). Makes the textures on its first call.
+    void RenderFrame();
+    // Makes the canvas's GL context current.
+    void MakeCurrent();
+
+    // The pieces the dialog builds once the canvas has its size.
+    void CreateLogo(const LayoutRect& rect, const std::string& pictureName);
+    void CreateClosingButtons(const LayoutRect& www, const LayoutRect& friendRect,
+                              const LayoutRect& credits);
+    void CreateNameLabel(const LayoutRect& rect);
+    // Starts the video's frame timer; without a playable video goes straight to the fade.
+    void StartVideo();
+
+    int state = StateVideo;
+    bool nameEntered = false;
+    bool savedGameExists = false;
+    bool glReady = false;
+    TextureName mainTexture = 0;
+    TextureName secondTexture = 0;
+    std::unique_ptr<GlSlaveButton> wwwButton;
+    std::unique_ptr<GlSlaveButton> friendButton;
+    std::unique_ptr<GlSlaveButton> creditsStrip;
+    std::unique_ptr<GLDemoWin> logo;
+    std::unique_ptr<IntroVideoReader> video;
+    std::unique_ptr<TextLabel> nameLabel;
+    wxTimer frameTimer;
+
+    // Values kept from one start screen to the next.
+    static double fadeLevel;
+    static int blinkCounter;
+    static float creditsOffset;
+    static long long creditsUpdated; // clock of the last credits step
+
+    // The product's web page and the recommendation mail (fixed texts only).
+    static const char* const kWebPage;
+    static std::string RecommendMailUrl();
+    // Opens a URL with the desktop's default handler. Tests replace it.
+    using LinkOpener = std::function<void(const std::string& url)>;
+    static void SetLinkOpener(LinkOpener opener);
+
+  private:
+    void OnPaint(wxPaintEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    void SetUpGl();
+    void DrawVideo();
+    void DrawFade();
+    void DrawNameEntry();
+    void DrawClosing();
+    // Hover change of the last-game button, which is outside while there is no saved game.
+    int LastGameHover(int x, int y);
+    void EndDialog(int result);
+
+    StartDialog& dialog_;
+    std::unique_ptr<wxGLContext> context_;
+    Sound keyClick_;
+    bool focusTaken_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The rules of the player-name field of the start screen. Statistics and saved games are
+// stored under the name, so it is kept to eight upper-case letters and digits.
+class NameEntry {
+  public:
+    static constexpr std::size_t kMaxLength = 8;
+    // The toolkit's key code of the backspace key.
+    static constexpr int kBackspace = 8;
+
+    // Applies one key press to `name`. Key codes of letters are the upper-case codes
+    // whatever the shift state. Backspace removes the last character; a letter A..Z or a
+    // digit 0..9 is appended while the name is shorter than eight characters; every other
+    // key is ignored. Returns whether the name changed.
+    static bool ApplyKey(std::string& name, int keyCode);
+};

@@ -1,0 +1,142 @@
+#include "StartDialog.h"
+
+#include "AppServices.h"
+#include "DataFile.h"
+#include "Game.h"
+#include "GlStartWin.h"
+#include "ImageFile.h"
+#include "LayoutFile.h"
+
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+StartDialog::MessageFunction& Messages()
+{
+    static StartDialog::MessageFunction function;
+    return function;
+}
+
+wxImage LoadPicture(const std::string& folder, const std::string& name)
+{
+    wxImage image = LoadImage(folder, name, true);
+    if (!image.IsOk()) {
+        StartDialog::ShowMessage("Problem loading " + name, "Message");
+        throw StartDialog::LoadError("Problem loading " + name);
+    }
+    return image;
+}
+
+} // namespace
+
+StartDialog::StartDialog(const std::string& mainPicture, const std::string& secondPicture)
+{
+    Game& game = App().GetGame();
+    const std::string root = game.DataPath(true);
+    mainImage = LoadPicture(root, mainPicture);
+
+    closingForm = secondPicture.empty();
+    if (!closingForm) {
+        secondImage = LoadPicture(root, secondPicture);
+        newGameImage = LoadPicture(root, "newgame.png");
+        newGameOverImage = LoadPicture(root, "newgameover.png");
+        lastGameImage = LoadPicture(root, "lastgame.png");
+        lastGameOverImage = LoadPicture(root, "lastgameover.png");
+    }
+
+    layout = ReadLayoutFile(
+        FindDataFile(root, closingForm ? "prozori-end.dat" : "prozori-start.dat"), false);
+
+    // The closing screen plays the music when sound effects are on, whatever the music
+    // setting says: it is the last thing the player hears.
+    if (closingForm && game.soundsOn)
+        App().PlaySound(SoundMusic);
+
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    Create(nullptr, kDialogId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE,
+           "dialog");
+    Bind(wxEVT_PAINT, &StartDialog::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_IDLE, [](wxIdleEvent&) {});
+    Bind(wxEVT_CHAR_HOOK, &StartDialog::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &StartDialog::OnClose, this);
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { canvas->SetFocus(); });
+
+    BuildChildren();
+    Centre(wxBOTH);
+}
+
+StartDialog::~StartDialog() = default;
+
+void StartDialog::SetMessageFunction(MessageFunction function)
+{
+    Messages() = std::move(function);
+}
+
+void StartDialog::ShowMessage(const std::string& text, const std::string& caption)
+{
+    if (Messages()) {
+        Messages()(text, caption);
+        return;
+    }
+    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK | wxCENTRE);
+}
+
+void StartDialog::BuildChildren()
+{
+    canvas = new GlStartWin(*this);
+    const LayoutRect size = layout["size:"];
+    SetSize(size.x, size.y, size.width, size.height);
+    const wxSize client = GetClientSize();
+    canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
+
+    canvas->CreateLogo(layout["torus:"], closingForm ? "DV-end.png" : "DV-start.png");
+    if (closingForm) {
+        canvas->CreateClosingButtons(layout["www:"], layout["friend:"], layout["credits:"]);
+        return;
+    }
+    const wxSize area = canvas->GetClientSize();
+    newGameButton =
+        std::make_unique<GlSlaveButton>(0, area.GetWidth(), area.GetHeight(), layout["new_game:"]);
+    lastGameButton =
+        std::make_unique<GlSlaveButton>(1, area.GetWidth(), area.GetHeight(), layout["last_game:"]);
+    canvas->CreateNameLabel(layout["name:"]);
+    canvas->StartVideo();
+}
+
+int StartDialog::Run(const std::string& mainPicture, const std::string& secondPicture)
+{
+    StartDialog* dialog = nullptr;
+    try {
+        dialog = new StartDialog(mainPicture, secondPicture);
+    } catch (const LoadError&) {
+        return -1;
+    }
+    const int result = dialog->ShowModal();
+    dialog->Destroy();
+    return result;
+}
+
+void StartDialog::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+}
+
+void StartDialog::OnCharHook(wxKeyEvent& event)
+{
+    // Escape would end the dialog with the cancel id, which the application would take for
+    // "last game"; the screen ignores it like any other key that is not part of a name.
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        return;
+    event.Skip();
+}
+
+void StartDialog::OnClose(wxCloseEvent&)
+{
+    // Closed by the window manager: a new game, the same as the default choice.
+    if (IsModal())
+        EndModal(0);
+    else
+        Hide();
+}

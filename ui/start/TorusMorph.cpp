@@ -1,0 +1,69 @@
+#include "TorusMorph.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Turn and size of each shape, by shape index.
+constexpr std::array<double, TorusMorph::kShapes> kXAngles{0, 30, 45, 60, 30};
+constexpr std::array<double, TorusMorph::kShapes> kYAngles{0, 45, 75, -75, -45};
+constexpr std::array<double, TorusMorph::kShapes> kScales{1, 0.9, 0.85, 0.85, 0.9};
+
+// Radius of the ring and of the tube around it; the tube around the y axis is as wide as
+// the ring so the two tubes hand over smoothly to the torus.
+constexpr double kRing = 0.4;
+constexpr double kTube = 0.2;
+
+} // namespace
+
+TorusMorph::TorusMorph()
+{
+    constexpr double pi = std::numbers::pi;
+    for (auto& mesh : meshes_)
+        mesh.resize(kRows * kColumns);
+    for (unsigned i = 0; i < kRows; ++i) {
+        for (unsigned j = 0; j < kColumns; ++j) {
+            const double a = 2.0 * i / (kRows - 1) - 1.0;
+            const double b = 2.0 * j / (kColumns - 1) - 1.0;
+            const double theta = 2.0 * pi * j / (kColumns - 1) - pi;
+            const double phi = 2.0 * pi * i / (kRows - 1) - pi;
+            const unsigned k = i * kColumns + j;
+            meshes_[Sheet][k] = {a, b, 0.0};
+            meshes_[TubeX][k] = {a, kTube * std::sin(theta), kTube * std::cos(theta)};
+            meshes_[TubeY][k] = {kRing * std::sin(phi), b, kRing * std::cos(phi)};
+            const double r = kRing + kTube * std::cos(theta);
+            const Vertex torus{r * std::sin(phi), kTube * std::sin(theta), r * std::cos(phi)};
+            meshes_[Torus][k] = torus;
+            meshes_[TorusAgain][k] = torus;
+        }
+    }
+}
+
+void TorusMorph::Advance()
+{
+    phase_ += kPhaseStep;
+    if (phase_ > 1.0) {
+        phase_ = 0.0;
+        shape_ = (shape_ + 1) % kShapes;
+    }
+}
+
+TorusMorph::Pose TorusMorph::CurrentPose() const
+{
+    const int n = nextShape();
+    return {Mix(kXAngles[shape_], kXAngles[n]), Mix(kYAngles[shape_], kYAngles[n]),
+            Mix(kScales[shape_], kScales[n])};
+}
+
+TorusMorph::Vertex TorusMorph::CurrentVertex(unsigned row, unsigned column) const
+{
+    const Vertex& from = MeshVertex(shape_, row, column);
+    const Vertex& to = MeshVertex(nextShape(), row, column);
+    return {Mix(from.x, to.x), Mix(from.y, to.y), Mix(from.z, to.z)};
+}
+
+const TorusMorph::Vertex& TorusMorph::MeshVertex(int shape, unsigned row, unsigned column) const
+{
+    return meshes_[shape][row * kColumns + column];
+}

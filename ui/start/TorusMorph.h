@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+// The geometry of the start screen's logo: a picture on a grid of vertices that morphs in
+// a loop through a flat sheet, a tube, a torus and another tube, turning as it goes. It
+// shows that the board wraps around like a torus. Kept free of GL so it can be checked
+// without a display; GLDemoWin draws it.
+class TorusMorph {
+  public:
+    struct Vertex {
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+    };
+
+    // The interpolated turn and size of the logo for one drawing.
+    struct Pose {
+        double xAngle = 0.0; // degrees about (1, 0, 0)
+        double yAngle = 0.0; // degrees about (0, 1, 0)
+        double scale = 1.0;
+    };
+
+    static constexpr unsigned kRows = 24;
+    static constexpr unsigned kColumns = 24;
+    static constexpr int kShapes = 5;
+    // Shape indices, in the order the loop visits them.
+    enum Shape : int { Sheet = 0, TubeX = 1, Torus = 2, TorusAgain = 3, TubeY = 4 };
+    // One drawing moves the phase this far; a morph between neighbours takes 1000 drawings.
+    static constexpr double kPhaseStep = 0.001;
+
+    // Builds the five meshes once; drawing only interpolates between them.
+    TorusMorph();
+
+    // One animation step: advances the phase and, past 1, moves on to the next shape.
+    void Advance();
+
+    int shape() const { return shape_; }
+    double phase() const { return phase_; }
+    // The shape being morphed towards.
+    int nextShape() const { return (shape_ + 1) % kShapes; }
+
+    Pose CurrentPose() const;
+    // Vertex (row, column) of the current morph.
+    Vertex CurrentVertex(unsigned row, unsigned column) const;
+    // Vertex (row, column) of one of the five meshes.
+    const Vertex& MeshVertex(int shape, unsigned row, unsigned column) const;
+
+    // Texture coordinates of grid vertex (row, column): s along the rows, t along the columns.
+    static double TexS(unsigned row) { return static_cast<double>(row) / (kRows - 1); }
+    static double TexT(unsigned column) { return static_cast<double>(column) / (kColumns - 1); }
+
+  private:
+    double Mix(double from, double to) const { return (1.0 - phase_) * from + phase_ * to; }
+
+    std::array<std::vector<Vertex>, kShapes> meshes_;
+    int shape_ = Sheet;
+    double phase_ = 0.0;
+};
