@@ -462,6 +462,17 @@ bool Game::PathTest()
 
 bool Game::ZenPathTest()
 {
+    // The goal is read relative to the yin-yang, as in the other types: the zen deal ends
+    // with a shift of the whole torus, and the hints plan on the board centred on the
+    // yin-yang, so a test at fixed places would leave almost every zen deal unsolvable by
+    // following hints.
+    const int side = static_cast<int>(boardSize);
+    int zr = 0;
+    int zc = 0;
+    board.findZero(zr, zc);
+    const int dr = zr - side / 2;
+    const int dc = zc - side / 2;
+
     completedColours.clear();
     pathComplete.assign(paths.size(), false);
     int count = 0;
@@ -469,7 +480,7 @@ bool Game::ZenPathTest()
         if (paths[k].empty())
             continue;
         const Cell& cell = paths[k].front();
-        const int value = board.at(cell.row, cell.col);
+        const int value = board.at(cell.row + dr + side, cell.col + dc + side);
         const int goal = goalBoard.at(cell.row, cell.col);
         if (value == goal) {
             pathComplete[k] = true;

@@ -185,12 +185,18 @@ TEST_F(GameTest, SolvedBoardWithMovedYinYangAndOtherColoursCountsAsSolved)
     EXPECT_LT(game->completionRatio, 1.0);
     EXPECT_FALSE(game->missingValues.empty());
 
-    // ZEN compares each path's first cell at its fixed place with the goal.
+    // ZEN compares each path's first cell with its own goal value, read relative to the
+    // yin-yang: swapped colours do not count, a shifted torus does.
     game->gameType = TypeZen;
     game->board = solved;
     EXPECT_FALSE(game->CheckCompletion(true));
     game->board = game->goalBoard;
     EXPECT_TRUE(game->CheckCompletion(true));
+    game->board.rotateAllRows(3);
+    game->board.rotateAllColumns(1);
+    EXPECT_TRUE(game->CheckCompletion(true));
+    game->board.rotateRow(1, 1); // the row that now holds the first cells of five paths
+    EXPECT_FALSE(game->CheckCompletion(true));
 }
 
 TEST_F(GameTest, ZenWinScoresOnePointPerPath)

@@ -1,0 +1,82 @@
+#include "HintPlayer.h"
+
+#include "Game.h"
+#include "HintSlot.h"
+
+#include "ZenRule.h"
+#include <string>
+
+HintPlayer::Result HintPlayer::play(const std::function<void(const hint::HintMove&)>& onMove)
+{
+    Result result;
+    slot_.clearHint(); // a hint left over from the last game means nothing here
+    if (game_.CheckCompletion(true)) {
+        result.solved = true;
+        return result;
+    }
+    while (result.moves < MoveCap) {
+        hint::HintMove m = slot_.peekMove();
+        if (!m.valid) {
+            slot_.requestHint();
+            ++result.hints;
+            m = slot_.peekMove();
+            if (!m.valid) {
+                result.stall = "no hint move";
+                return result;
+            }
+        }
+        if (onMove)
+            onMove(m);
+        if (!makeMove(m, result.stall)) {
+            if (const hint::Hint* h = slot_.peekHint())
+                result.stall += " on path " + std::to_string(h->pathIndex());
+            return result;
+        }
+        ++result.moves;
+        if (game_.boardComplete) {
+            result.solved = true;
+            slot_.clearHint();
+            return result;
+        }
+    }
+    result.stall = "move cap";
+    return result;
+}
+
+bool HintPlayer::makeMove(const hint::HintMove& m, std::string& why)
+{
+    const bool zen = game_.gameType == TypeZen;
+    if (m.kind == hint::KindCrossSwap) {
+        // A double click on the yin-yang: the press, then the spin exchanges its row and
+        // column; when the spin ends the game checks the board, then the hint.
+        game_.BeginDrag();
+        hint::applyZenMoveToBoard(game_.board, m);
+        if (game_.board.equals(game_.dragStartBoard)) {
+            why = "hint move changes nothing";
+            return false;
+        }
+        game_.CheckCompletion(false);
+        if (!game_.boardComplete)
+            slot_.advanceHint();
+        return true;
+    }
+    // FIXED and ZEN games refuse a drag along the yin-yang's own row or column.
+    const int c = static_cast<int>(game_.boardSize) / 2;
+    const bool centreLine = m.fromRow == m.toRow ? m.fromRow == c : m.fromCol == c;
+    if (centreLine && (zen || game_.gameType == TypeFixed)) {
+        why = "hint move along the yin-yang's line";
+        return false;
+    }
+    game_.BeginDrag();
+    if (zen)
+        hint::applyZenMoveToBoard(game_.board, m);
+    else
+        hint::applyShiftToBoard(game_.board, m);
+    if (game_.board.equals(game_.dragStartBoard)) {
+        game_.EndDrag(false);
+        why = "hint move changes nothing";
+        return false;
+    }
+    game_.EndDrag(false); // counts the move, advances the hint, checks completion
+    return true;
+}

@@ -1,0 +1,253 @@
+// dravo-hints: deals games from a seed and plays each by following the hints.
+#include "FixedClock.h"
+#include "HintPlayer.h"
+#include "HintSlot.h"
+#include "PathModel.h"
+#include "SilentHost.h"
+#include "StdRandom.h"
+#include "TraceLog.h"
+
+#include "Game.h"
+
+#include <wx/fileconf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Options {
+    unsigned size = 5;
+    int type = TypeBasic;
+    long games = 100;
+    unsigned long seed = 1;
+    bool printStart = false;
+    std::string boardFile;
+};
+
+void usage()
+{
+    std::cerr << "usage: dravo-hints [--size 3|5|7|11|13] [--type basic|fixed|hidden|zen]\n"
+                 "                   [--games K] [--seed S] [--print-start] [--board FILE]\n";
+}
+
+std::optional<int> typeOf(const std::string& name)
+{
+    if (name == "basic")
+        return TypeBasic;
+    if (name == "fixed")
+        return TypeFixed;
+    if (name == "hidden")
+        return TypeHidden;
+    if (name == "zen")
+        return TypeZen;
+    return std::nullopt;
+}
+
+template <typename T> bool parseNumber(const std::string& text, T& out, T low, T high)
+{
+    std::istringstream in(text);
+    long long v = 0;
+    if (!(in >> v) || !in.eof() || v < static_cast<long long>(low) ||
+        v > static_cast<long long>(high))
+        return false;
+    out = static_cast<T>(v);
+    return true;
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--print-start") {
+            o.printStart = true;
+            continue;
+        }
+        const auto v = value();
+        if (!v)
+            return false;
+        if (arg == "--size") {
+            if (!parseNumber(*v, o.size, 3u, 13u) ||
+                (o.size != 3 && o.size != 5 && o.size != 7 && o.size != 11 && o.size != 13))
+                return false;
+        } else if (arg == "--type") {
+            const auto t = typeOf(*v);
+            if (!t)
+                return false;
+            o.type = *t;
+        } else if (arg == "--games") {
+            if (!parseNumber(*v, o.games, 1L, 100000000L))
+                return false;
+        } else if (arg == "--seed") {
+            if (!parseNumber(*v, o.seed, 0UL, 4294967295UL))
+                return false;
+        } else if (arg == "--board") {
+            o.boardFile = *v;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string boardText(const Matrix& m)
+{
+    std::ostringstream out;
+    out << m.size() << "\n";
+    m.writeText(out);
+    return out.str();
+}
+
+// A dealt position: one yin-yang and N-1 tiles of each code; in zen games each line
+// through the yin-yang carries one code.
+bool validPosition(const Matrix& m, int type, std::string& why)
+{
+    const int n = static_cast<int>(m.size());
+    if (n != 3 && n != 5 && n != 7 && n != 11 && n != 13) {
+        why = "the size must be 3, 5, 7, 11 or 13";
+        return false;
+    }
+    std::vector<int> counts(static_cast<std::size_t>(n + 2), 0);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int v = m.at(r, c);
+            if (v < 0 || v > n + 1) {
+                why = "tile codes must be 0 ... N+1";
+                return false;
+            }
+            ++counts[static_cast<std::size_t>(v)];
+        }
+    if (counts[0] != 1 ||
+        std::any_of(counts.begin() + 1, counts.end(), [&](int k) { return k != n - 1; })) {
+        why = "the board must hold one 0 and N-1 tiles of each code 1 ... N+1";
+        return false;
+    }
+    if (type == TypeZen) {
+        Matrix goal(static_cast<unsigned>(n));
+        goal.fillGoalPattern();
+        const Matrix centred = hint::normalise(m);
+        // Raw pattern: the centre column holds 0; values 1..N name the other lines.
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                goal.at(r, c) += 1;
+        goal.at(n / 2, n / 2) = 0;
+        for (const auto& path : hint::pathsOf(goal))
+            for (const Cell& cell : path)
+                if (centred.at(cell.row, cell.col) !=
+                    centred.at(path.front().row, path.front().col)) {
+                    why = "a zen position carries one code on each line through the 0";
+                    return false;
+                }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+
+    hint::TraceLog& log = hint::TraceLog::instance();
+    if (!log.mirror())
+        log.setEnabled(false);
+
+    SilentHost host;
+    FixedClock clock;
+    StdRandom random;
+    // The statistics of the run stay in memory: no local or global file.
+    wxFileConfig config("dravo-hints", wxEmptyString, wxEmptyString, wxEmptyString, 0);
+    Game game(host, clock, random, config);
+    hint::HintSlot slot(game);
+    host.onMove = [&] { slot.advanceHint(); };
+    HintPlayer player(game, slot);
+    game.gameType = o.type;
+
+    if (!o.boardFile.empty()) {
+        std::ifstream in(o.boardFile);
+        if (!in) {
+            std::cerr << "dravo-hints: cannot read " << o.boardFile << "\n";
+            return 2;
+        }
+        Matrix start(1);
+        start.readText(in);
+        std::string why;
+        if (!in.good() && !in.eof()) {
+            std::cerr << "dravo-hints: " << o.boardFile << ": unreadable board\n";
+            return 2;
+        }
+        if (start.size() == 0 || !validPosition(start, o.type, why)) {
+            std::cerr << "dravo-hints: " << o.boardFile << ": "
+                      << (why.empty() ? "unreadable board" : why) << "\n";
+            return 2;
+        }
+        game.NewGame(start.size());
+        game.board = start;
+        game.startBoard = start;
+        game.CheckCompletion(true);
+        int index = 0;
+        const HintPlayer::Result r = player.play([&](const hint::HintMove& m) {
+            std::cout << "move " << ++index << ": ";
+            if (m.kind == hint::KindCrossSwap)
+                std::cout << "cross swap\n";
+            else
+                std::cout << hint::cellText(m.fromRow, m.fromCol) << " -> "
+                          << hint::cellText(m.toRow, m.toCol) << "\n";
+        });
+        std::cout << (r.solved ? "solved" : "stalled (" + r.stall + ")") << " moves " << r.moves
+                  << " hints " << r.hints << "\n";
+        return r.solved ? 0 : 1;
+    }
+
+    long solved = 0;
+    long stalled = 0;
+    long totalMoves = 0;
+    int maxMoves = 0;
+    // Processor time of this single-threaded run: steady even on a busy machine.
+    const std::clock_t begin = std::clock();
+    for (long g = 0; g < o.games; ++g) {
+        const unsigned seed = static_cast<unsigned>(o.seed + static_cast<unsigned long>(g));
+        random.Reseed(seed); // the hidden cells are drawn before the deal reseeds
+        clock.seed = seed;
+        game.NewGame(o.size);
+        if (o.printStart)
+            std::cout << boardText(game.board);
+        const HintPlayer::Result r = player.play();
+        if (r.solved) {
+            ++solved;
+            totalMoves += r.moves;
+            maxMoves = std::max(maxMoves, r.moves);
+        } else {
+            ++stalled;
+        }
+        std::cout << "seed " << seed << " " << (r.solved ? "solved" : "stalled") << " moves "
+                  << r.moves << " hints " << r.hints;
+        if (!r.solved)
+            std::cout << " (" << r.stall << ")";
+        std::cout << "\n";
+        log.clear();
+    }
+    const double seconds = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "solved %ld stalled %ld mean %.1f max %d games/s %.0f",
+                  solved, stalled, solved > 0 ? static_cast<double>(totalMoves) / solved : 0.0,
+                  maxMoves, seconds > 0 ? static_cast<double>(o.games) / seconds : 0.0);
+    std::cout << summary << std::endl;
+    return stalled == 0 ? 0 : 1;
+}

@@ -1,0 +1,7 @@
+#include "DummyHint.h"
+
+namespace hint {
+
+DummyHint::DummyHint(Game& game) : Hint(game) {}
+
+} // namespace hint

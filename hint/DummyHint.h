@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Hint.h"
+
+namespace hint {
+
+// Stands in the slot when there is no hint, so that every caller can treat the slot the
+// same way: it has no moves and advancing it does nothing.
+class DummyHint : public Hint {
+  public:
+    explicit DummyHint(Game& game);
+    MoveQueue computeMoves() override { return {}; }
+    bool isRealHint() const override { return false; }
+    bool advance() override { return true; }
+};
+
+} // namespace hint

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace hint {
+
+// Move kinds.
+inline constexpr int KindShift = 1;
+inline constexpr int KindCrossSwap = 2; // zen games only; all four cells are 0
+
+// One step a hint hands out. All cells are in normalised coordinates (the yin-yang on
+// the centre cell). A shift along a row when the two rows are equal, otherwise along
+// the column of the from-cell. The all-zero record (valid false) stands for no move.
+struct HintMove {
+    int fromRow = 0;
+    int fromCol = 0;
+    int toRow = 0;
+    int toCol = 0;
+    int kind = 0;
+    bool valid = false;
+
+    bool isRowShift() const { return fromRow == toRow; }
+    bool operator==(const HintMove&) const = default;
+};
+
+inline HintMove shiftMove(int fromRow, int fromCol, int toRow, int toCol)
+{
+    return HintMove{fromRow, fromCol, toRow, toCol, KindShift, true};
+}
+
+inline HintMove crossSwapMove()
+{
+    return HintMove{0, 0, 0, 0, KindCrossSwap, true};
+}
+
+} // namespace hint

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Hint.h"
+#include "HintMove.h"
+
+#include <memory>
+
+class Game;
+
+namespace hint {
+
+// The application's one current hint. The slot owns the hint; whatever replaces or
+// clears it destroys the hint, which puts the screen back into game mode. The game must
+// outlive the slot.
+class HintSlot {
+  public:
+    explicit HintSlot(Game& game);
+    ~HintSlot();
+    HintSlot(const HintSlot&) = delete;
+    HintSlot& operator=(const HintSlot&) = delete;
+
+    // The hint in the slot; an empty slot gets a DummyHint first. Drawing code calls
+    // this on every paint.
+    Hint& currentHint();
+    // The hint in the slot without filling it; null when the slot is empty.
+    Hint* peekHint() const { return hint_.get(); }
+
+    // Replaces the hint by the solver that fits the board (or leaves the slot empty when
+    // no solver applies: a solved board outside zen games).
+    void requestHint();
+    // Destroys the hint and leaves the slot empty.
+    void clearHint();
+    // The next move of the current hint. A real hint with no moves left is destroyed
+    // silently and gives the all-zero record; a DummyHint gives it and stays.
+    HintMove peekMove();
+    // After every player move that changed the board: a real hint with no moves left is
+    // destroyed with the hint-done sound; otherwise the hint takes its front move and
+    // checks the board. Does nothing on an empty slot. Returns whether moves remain.
+    bool advanceHint();
+
+  private:
+    Game& game_;
+    std::unique_ptr<Hint> hint_;
+};
+
+} // namespace hint

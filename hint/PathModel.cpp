@@ -1,0 +1,141 @@
+#include "PathModel.h"
+
+#include <algorithm>
+#include <map>
+
+namespace hint {
+
+Matrix normalise(const Matrix& board)
+{
+    Matrix out = board;
+    const int c = static_cast<int>(board.size()) / 2;
+    int r0 = c;
+    int c0 = c;
+    board.findZero(r0, c0);
+    out.rotateAllColumns(c - r0);
+    out.rotateAllRows(c - c0);
+    return out;
+}
+
+bool equalsNormalised(const Matrix& normalised, const Matrix& board)
+{
+    if (normalised.size() != board.size())
+        return false;
+    const int n = static_cast<int>(board.size());
+    const int c = n / 2;
+    int r0 = c;
+    int c0 = c;
+    board.findZero(r0, c0);
+    for (int r = 0; r < n; ++r)
+        for (int col = 0; col < n; ++col)
+            if (normalised.at(r, col) != board.at(r + r0 - c, col + c0 - c))
+                return false;
+    return true;
+}
+
+std::vector<CellList> pathsOf(const Matrix& goal)
+{
+    const int n = static_cast<int>(goal.size());
+    std::vector<CellList> paths(static_cast<std::size_t>(n + 1));
+    for (int r = 0; r < n; ++r)
+        for (int col = 0; col < n; ++col) {
+            const int code = goal.at(r, col);
+            if (code >= 1 && code <= n + 1)
+                paths[static_cast<std::size_t>(code - 1)].push_back({r, col});
+        }
+    return paths;
+}
+
+void applyShift(Matrix& board, const HintMove& m)
+{
+    if (m.isRowShift())
+        board.rotateRow(m.toCol - m.fromCol, m.fromRow);
+    else
+        board.rotateColumn(m.toRow - m.fromRow, m.fromCol);
+}
+
+int majoritySign(const Matrix& board, const CellList& path)
+{
+    std::map<int, int> counts; // ordered, so the first maximum is the smallest code
+    for (const Cell& cell : path)
+        ++counts[board.at(cell.row, cell.col)];
+    int best = 0;
+    int bestCount = -1;
+    for (const auto& [code, count] : counts)
+        if (count > bestCount) {
+            best = code;
+            bestCount = count;
+        }
+    return best - 1;
+}
+
+CellList signCells(const Matrix& board, int sign)
+{
+    const int n = static_cast<int>(board.size());
+    CellList cells;
+    for (int r = 0; r < n; ++r)
+        for (int col = 0; col < n; ++col)
+            if (board.at(r, col) == sign + 1)
+                cells.push_back({r, col});
+    return cells;
+}
+
+bool contains(const CellList& list, Cell cell)
+{
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
+
+std::pair<CellList, CellList> separate(const CellList& s, const CellList& p)
+{
+    std::pair<CellList, CellList> out;
+    for (const Cell& cell : s)
+        if (!contains(p, cell))
+            out.first.push_back(cell);
+    for (const Cell& cell : p)
+        if (!contains(s, cell))
+            out.second.push_back(cell);
+    return out;
+}
+
+namespace {
+
+void trackColumnPart(Cell& cell, const HintMove& m, int n)
+{
+    if (m.fromRow != m.toRow && cell.col == m.fromCol)
+        cell.row = (cell.row + m.toRow - m.fromRow + n) % n;
+}
+
+void trackRowPart(Cell& cell, const HintMove& m, int n)
+{
+    if (m.fromCol != m.toCol && cell.row == m.fromRow)
+        cell.col = (cell.col + m.toCol - m.fromCol + n) % n;
+}
+
+} // namespace
+
+Cell trackCell(Cell cell, const HintMove& m, int n)
+{
+    trackColumnPart(cell, m, n);
+    trackRowPart(cell, m, n);
+    return cell;
+}
+
+void trackList(CellList& list, const HintMove& m, std::size_t start, int n)
+{
+    for (std::size_t i = start; i < list.size(); ++i)
+        trackColumnPart(list[i], m, n);
+    for (std::size_t i = start; i < list.size(); ++i)
+        trackRowPart(list[i], m, n);
+}
+
+std::string cellText(int row, int col)
+{
+    return "(" + std::to_string(row) + "," + std::to_string(col) + ")";
+}
+
+std::string cellText(Cell cell)
+{
+    return cellText(cell.row, cell.col);
+}
+
+} // namespace hint

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Hint.h"
+
+namespace hint {
+
+// Fills the first path (the centre column) with one code in a single plan.
+class PrvaStaza : public Hint {
+  public:
+    explicit PrvaStaza(Game& game);
+    MoveQueue computeMoves() override;
+};
+
+} // namespace hint

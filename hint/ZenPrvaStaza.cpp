@@ -1,0 +1,21 @@
+#include "ZenPrvaStaza.h"
+
+namespace hint {
+
+ZenPrvaStaza::ZenPrvaStaza(Game& game) : ZenHint(game)
+{
+    start("\n\nInicijaliziram \"Zen PrvaStaza\"\n");
+}
+
+MoveQueue ZenPrvaStaza::computeMoves()
+{
+    const int c = centre();
+    const int b = c + 1;
+    const int col = columnOf(b, 1);
+    sign_ = 0;
+    if (col < 0)
+        return {crossSwapMove()};
+    return {shiftMove(b, col, b, c)};
+}
+
+} // namespace hint

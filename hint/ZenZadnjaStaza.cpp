@@ -1,0 +1,22 @@
+#include "ZenZadnjaStaza.h"
+
+namespace hint {
+
+ZenZadnjaStaza::ZenZadnjaStaza(Game& game) : ZenHint(game)
+{
+    start("\n\nInicijaliziram \"Zen ZadnjaStaza\"\n");
+}
+
+MoveQueue ZenZadnjaStaza::computeMoves()
+{
+    const int c = centre();
+    const int b = c + 1;
+    const int r = rowOf(b, n_ + 1);
+    if (r < 0) // only on a board that is not a zen deal
+        return {};
+    sign_ = board_.at(r, b) - 1;
+    pathIndex_ = pathCount() - 1;
+    return {shiftMove(r, b, c, b)};
+}
+
+} // namespace hint

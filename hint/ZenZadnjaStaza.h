@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ZenHint.h"
+
+namespace hint {
+
+// Puts the last code on the last path with one column move, once the first path is done.
+class ZenZadnjaStaza : public ZenHint {
+  public:
+    explicit ZenZadnjaStaza(Game& game);
+    MoveQueue computeMoves() override;
+};
+
+} // namespace hint

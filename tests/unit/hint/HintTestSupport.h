@@ -1,0 +1,156 @@
+#pragma once
+
+#include "Game.h"
+#include "HintSlot.h"
+#include "Matrix.h"
+#include "PathModel.h"
+#include "StdRandom.h"
+#include "TraceLog.h"
+#include "ZenRule.h"
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hint {
+inline void PrintTo(const HintMove& m, std::ostream* os)
+{
+    *os << cellText(m.fromRow, m.fromCol) << "->" << cellText(m.toRow, m.toCol) << " kind "
+        << m.kind << (m.valid ? "" : " invalid");
+}
+} // namespace hint
+
+namespace hinttest {
+
+using Rows = std::vector<std::vector<int>>;
+
+inline Matrix fromRows(const Rows& rows)
+{
+    Matrix m(static_cast<unsigned>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows.size(); ++c)
+            m.at(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+    return m;
+}
+
+inline Rows toRows(const Matrix& m)
+{
+    const int n = static_cast<int>(m.size());
+    Rows rows(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n)));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = m.at(r, c);
+    return rows;
+}
+
+inline hint::HintMove mv(int fr, int fc, int tr, int tc)
+{
+    return hint::shiftMove(fr, fc, tr, tc);
+}
+
+class RecordingHost : public GameHost {
+  public:
+    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
+    bool HasTopWindow() const override { return false; }
+    void RefreshTopWindow() override {}
+    void UpdateTopWindowNow() override {}
+    void RelayoutMainWindow() override {}
+    void ReloadTilePictures() override {}
+    void HintMoveMade() override
+    {
+        if (slot)
+            slot->advanceHint();
+    }
+    int count(SoundSlot s) const
+    {
+        int k = 0;
+        for (SoundSlot x : sounds)
+            k += x == s;
+        return k;
+    }
+    std::vector<SoundSlot> sounds;
+    hint::HintSlot* slot = nullptr;
+};
+
+class StillClock : public GameClock {
+  public:
+    Clock Now() const override { return 0; }
+    std::int64_t WallSeconds() const override { return seed; }
+    std::int64_t seed = 1;
+};
+
+// A real game with a hint slot; the host passes every player move on to the slot as
+// the board does.
+class HintTest : public ::testing::Test {
+  protected:
+    HintTest()
+    {
+        host.slot = &slot;
+        hint::TraceLog::instance().clear();
+    }
+
+    // Deals a game of the size of rows and type, then puts rows on the board (row 0
+    // first) and runs the quiet completion check.
+    void setBoard(int type, const Rows& rows)
+    {
+        game.gameType = type;
+        game.NewGame(static_cast<unsigned>(rows.size()));
+        game.board = fromRows(rows);
+        game.CheckCompletion(true);
+        host.sounds.clear();
+        hint::TraceLog::instance().clear();
+    }
+
+    // The player's move, made on the real board the way the board canvas makes it: a
+    // drag (press, the shift or the zen move, release) or, for the cross swap, the
+    // double click whose spin checks the board and then advances the hint.
+    void play(const hint::HintMove& m)
+    {
+        game.BeginDrag();
+        if (m.kind == hint::KindCrossSwap) {
+            hint::applyZenMoveToBoard(game.board, m);
+            game.CheckCompletion(false);
+            if (!game.boardComplete)
+                slot.advanceHint();
+            return;
+        }
+        if (game.gameType == TypeZen)
+            hint::applyZenMoveToBoard(game.board, m);
+        else
+            hint::applyShiftToBoard(game.board, m);
+        game.EndDrag(false);
+    }
+
+    // Follows every move of the current hint, checking that the hint's expectation and
+    // the game's board agree after each.
+    void followAll()
+    {
+        while (!slot.currentHint().moves().empty()) {
+            play(slot.currentHint().moves().front());
+            ASSERT_TRUE(slot.currentHint().board().equals(hint::normalise(game.board)));
+        }
+    }
+
+    std::vector<hint::HintMove> moves() const
+    {
+        const hint::Hint* h = slot.peekHint();
+        if (!h)
+            return {};
+        return {h->moves().begin(), h->moves().end()};
+    }
+
+    static const std::string& traceText() { return hint::TraceLog::instance().text(); }
+
+    RecordingHost host;
+    StillClock clock;
+    StdRandom random;
+    // Statistics of a won game stay in memory: no file.
+    wxFileConfig config{"dravo-hint-test", wxEmptyString, wxEmptyString, wxEmptyString, 0};
+    Game game{host, clock, random, config};
+    hint::HintSlot slot{game};
+};
+
+} // namespace hinttest
