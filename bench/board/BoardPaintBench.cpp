@@ -1,0 +1,181 @@
+// Measures one full paint of the board canvas: the effect tick, the goal layer, the tiles
+// with tilts, spins and the turning yin-yang, hidden cells, marks, the hint arrow, and the
+// buffer swap, on a 7 x 7 HIDDEN game. Prints CPU time (all threads of the process, so the
+// software rasteriser counts) and wall time per frame.
+#include "AppServices.h"
+#include "BadgeTextures.h"
+#include "BoardEffects.h"
+#include "GLWin.h"
+#include "Game.h"
+#include "HintSlot.h"
+#include "StdRandom.h"
+#include "TextureSet.h"
+
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchServices : public AppServices, public GameHost, public GameClock {
+  public:
+    Game& GetGame() override { return *game; }
+    void PostGlCommand(int) override {}
+    void PlaySound(SoundSlot) override {}
+    TextureSet& Textures() override { return textures; }
+    BadgeTextures& Badges() override { return badges; }
+    std::vector<wxImage>& TileImages() override { return tiles; }
+    Clock Now() override { return now; }
+    bool HasTopWindow() const override { return false; }
+    void RefreshTopWindow() override {}
+    void UpdateTopWindowNow() override {}
+    void RelayoutMainWindow() override {}
+    void ReloadTilePictures() override {}
+    void HintMoveMade() override {}
+    Clock Now() const override { return now; }
+    std::int64_t WallSeconds() const override { return 42; }
+
+    std::unique_ptr<Game> game;
+    TextureSet textures;
+    BadgeTextures badges;
+    std::vector<wxImage> tiles;
+    Clock now = 10000;
+};
+
+// A picture with a soft round shape, as tiles and marks have.
+wxImage Picture(int size, unsigned char r, unsigned char g, unsigned char b, bool alpha)
+{
+    wxImage image(size, size);
+    if (alpha)
+        image.InitAlpha();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x - size / 2.0;
+            const double dy = y - size / 2.0;
+            const bool inside = dx * dx + dy * dy < size * size / 5.0;
+            image.SetRGB(x, y, inside ? r : r / 2, inside ? g : g / 2, inside ? b : b / 2);
+            if (alpha)
+                image.SetAlpha(x, y, inside ? 255 : 40);
+        }
+    return image;
+}
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "needs a display: run it as  xvfb-run -a %s\n", argv[0]);
+        return 1;
+    }
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    wxApp::SetInstance(new wxApp());
+    int wxArgc = 1; // the frame count is ours, not wx's
+    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+
+    const auto folder = std::filesystem::temp_directory_path() / "dravo-board-bench";
+    std::filesystem::create_directories(folder);
+    wxFileConfig config("DravoBench", "", (folder / "bench.conf").string(), "",
+                        wxCONFIG_USE_LOCAL_FILE);
+    BenchServices app;
+    StdRandom random(3);
+    app.game = std::make_unique<Game>(app, app, random, config);
+    app.game->dataFolder = folder.string() + "/";
+    SetAppServices(&app);
+    Game& game = *app.game;
+    game.gameType = TypeHidden;
+    game.NewGame(7);
+
+    for (const char* file : {"t1.png", "hidden.png"})
+        app.textures.images[file] = Picture(64, 255, 255, 255, false);
+    for (const char* file :
+         {"yyng.png", "mark0.png", "mark1.png", "mark2.png", "mark3.png", "mark4.png", "EQ0.png",
+          "EQ1.png", "ZenEQ0.png", "ZenEQ1.png", "hintarrow.png", "cross.png", "hint-yy-double.png",
+          "hint-yy-click.png"})
+        app.textures.images[file] = Picture(64, 200, 180, 90, true);
+    for (int code = 1; code <= 8; ++code)
+        app.tiles.push_back(Picture(64, static_cast<unsigned char>(30 * code), 120,
+                                    static_cast<unsigned char>(250 - 25 * code), true));
+
+    hint::HintSlot hints(game);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "board bench", wxPoint(0, 0), wxDefaultSize);
+    auto* win = new GLWin(frame, game, hints);
+    frame->SetClientSize(560, 560);
+    frame->Show();
+    for (int i = 0; i < 400 && !win->MakeCurrent(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    if (!win->MakeCurrent()) {
+        std::fprintf(stderr, "no GL context\n");
+        return 1;
+    }
+    std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    // Effects in flight: a hovered tile with marks, spins due, the turning yin-yang.
+    BoardLogic& logic = win->logic();
+    const Cell yy = logic.YinYang();
+    const Cell hover{(yy.row + 1) % 7, (yy.col + 2) % 7};
+    logic.OnMotion(hover.col * logic.cellWidth + 5, hover.row * logic.cellHeight + 5, false);
+    for (auto& row : game.cellEffects)
+        for (auto& effect : row)
+            effect.spinTime = app.now + 50;
+    game.pathEffect.values = {1, 2, 3, 4, 5, 6, 7, 8};
+    game.pathEffect.start = app.now;
+    hints.requestHint();
+
+    auto frame_once = [&] {
+        app.now += 16;
+        win->MakeCurrent();
+        win->BuildTexturesIfDue();
+        board_effects::TickEffects(logic, 6 - logic.hoverRow, logic.hoverColumn);
+        win->RenderFrame();
+        win->SwapBuffers();
+        glFinish();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame_once();
+    const bool arrow = board_effects::PlaceHint(hints.peekMove(), yy, 7, Cell{-1, -1}).kind != 0;
+
+    const double cpu0 = CpuSeconds();
+    const auto wall0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        frame_once();
+    const double cpu = CpuSeconds() - cpu0;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+
+    std::printf("board paint N=7 HIDDEN, %d hidden cells, %zu marks, hint arrow %s, canvas "
+                "%dx%d, %d frames\n",
+                static_cast<int>(game.hiddenCells.size()), logic.markedCells.size(),
+                arrow ? "shown" : "none", logic.clientWidth, logic.clientHeight, frames);
+    std::printf("CPU time per frame: %.3f ms   wall time per frame: %.3f ms\n",
+                cpu * 1000.0 / frames, wall * 1000.0 / frames);
+
+    delete frame;
+    SetAppServices(nullptr);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    std::filesystem::remove_all(folder);
+    return 0;
+}

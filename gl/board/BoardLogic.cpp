@@ -1,0 +1,476 @@
+#include "BoardLogic.h"
+
+#include "BoardHost.h"
+#include "FullPathMove.h"
+#include "Game.h"
+#include "HintSlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr long SpinMilliseconds = 1000;
+
+// A shift of any size as the equivalent shift in 0 ... n-1 (the matrix ignores shifts
+// beyond one turn backwards).
+int ShiftAmount(int d, int n)
+{
+    return WrapIndex(d, n);
+}
+
+} // namespace
+
+BoardLogic::BoardLogic(Game& game, hint::HintSlot& hints, BoardHost& host)
+    : game_(game), hints_(hints), host_(host)
+{
+    lastTick = game_.clock().Now();
+    hintFade.reset(0.0, lastTick);
+}
+
+BoardLogic::~BoardLogic() = default;
+
+int BoardLogic::N() const
+{
+    return std::max(1, static_cast<int>(game_.boardSize));
+}
+
+void BoardLogic::SetClientSize(int width, int height)
+{
+    clientWidth = width;
+    clientHeight = height;
+    cellWidth = width / N();
+    cellHeight = height / N();
+}
+
+Cell BoardLogic::YinYang() const
+{
+    Cell yy{0, 0};
+    game_.board.findZero(yy.row, yy.col);
+    return yy;
+}
+
+Matrix BoardLogic::AlignedGoal() const
+{
+    Matrix g = game_.goalBoard;
+    const int n = static_cast<int>(g.size());
+    const Cell yy = YinYang();
+    int g0 = 0;
+    int h0 = 0;
+    g.findZero(g0, h0);
+    g.rotateAllColumns(ShiftAmount(yy.row - g0, n));
+    g.rotateAllRows(ShiftAmount(yy.col - h0, n));
+    return g;
+}
+
+void BoardLogic::UpdateDragOffsets()
+{
+    const int w = std::max(1, clientWidth);
+    const int h = std::max(1, clientHeight);
+    dragOffsetX = 2.0 * (dragTo.x - dragFrom.x) / w;
+    dragOffsetY = -2.0 * (dragTo.y - dragFrom.y) / h;
+}
+
+DragShifts BoardLogic::Shifts() const
+{
+    DragShifts d;
+    const int n = N();
+    const int cw = std::max(1, clientWidth / n);
+    const int ch = std::max(1, clientHeight / n);
+    d.colShift = (dragTo.x - dragFrom.x) / cw;
+    d.rowShift = (dragTo.y - dragFrom.y) / ch;
+    const Cell yy = YinYang();
+    const bool fixed = game_.gameType == TypeFixed;
+    d.goalTravelsX = game_.rowDrag && game_.pressRow == yy.row && !fixed;
+    d.goalTravelsY = game_.columnDrag && game_.pressColumn == yy.col && !fixed;
+    d.goalOffsetX = d.goalTravelsX ? dragOffsetX : 0.0;
+    d.goalOffsetY = d.goalTravelsY ? dragOffsetY : 0.0;
+    d.ownLine = !fixed && ((game_.pressColumn == yy.col && !game_.rowDrag) ||
+                           (game_.pressRow == yy.row && !game_.columnDrag));
+    if (!game_.rowDrag && !game_.columnDrag)
+        d.ownLine = false;
+    return d;
+}
+
+double BoardLogic::SpinDistance() const
+{
+    return SpinElapsed() * 2.0 / 1000.0;
+}
+
+long BoardLogic::SpinElapsed() const
+{
+    const Clock end = spinRunning_ ? game_.clock().Now() : spinStop_;
+    return static_cast<long>(std::max<Clock>(0, end - spinStart_));
+}
+
+double BoardLogic::CellOffsetX(int a, int c) const
+{
+    const int n = N();
+    const int b = WrapIndex(n - 1 - a, n);
+    switch (game_.interactionState) {
+    case LineDrag:
+        return game_.rowDrag && b == game_.pressRow ? dragOffsetX : 0.0;
+    case BoardDrag:
+        return game_.gameType == TypeFixed ? 0.0 : dragOffsetX;
+    case PathDrag:
+        if (!game_.rowDrag)
+            return 0.0;
+        if (b == lineRow)
+            return dragOffsetX;
+        if (!pathMove)
+            return 0.0;
+        {
+            const Cell yy = YinYang();
+            return pathMove->RowOffset(WrapIndex(b - yy.row + n / 2, n),
+                                       WrapIndex(c - yy.col + n / 2, n));
+        }
+    case YinYangSpin: {
+        const Cell yy = YinYang();
+        return b == yy.row && WrapIndex(c, n) != yy.col ? SpinDistance() : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+double BoardLogic::CellOffsetY(int a, int c) const
+{
+    const int n = N();
+    const int b = WrapIndex(n - 1 - a, n);
+    switch (game_.interactionState) {
+    case LineDrag:
+        return game_.columnDrag && WrapIndex(c, n) == game_.pressColumn ? dragOffsetY : 0.0;
+    case BoardDrag:
+        return game_.gameType == TypeFixed ? 0.0 : dragOffsetY;
+    case PathDrag:
+        if (!game_.columnDrag)
+            return 0.0;
+        if (c == lineColumn)
+            return dragOffsetY;
+        if (!pathMove)
+            return 0.0;
+        {
+            const Cell yy = YinYang();
+            return pathMove->ColumnOffset(WrapIndex(b - yy.row + n / 2, n),
+                                          WrapIndex(c - yy.col + n / 2, n));
+        }
+    case YinYangSpin: {
+        const Cell yy = YinYang();
+        return WrapIndex(c, n) == yy.col && b != yy.row ? SpinDistance() : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+CellPlacement BoardLogic::Placement(int a, int c) const
+{
+    const int n = N();
+    const double s = CellSide();
+    CellPlacement p{CellOffsetX(a, c), CellOffsetY(a, c), a, c};
+    switch (game_.interactionState) {
+    case Idle:
+    case LineDrag: {
+        const DragShifts d = Shifts();
+        if (game_.columnDrag && c == lineColumn)
+            p.pa = a + d.rowShift;
+        if (game_.rowDrag && a == n - 1 - lineRow)
+            p.pc = c - d.colShift;
+        break;
+    }
+    case PathDrag:
+        p.pa = static_cast<int>(std::trunc(a - p.yoff / s));
+        p.pc = static_cast<int>(std::trunc(c - p.xoff / s));
+        break;
+    case YinYangSpin: {
+        const Cell yy = YinYang();
+        const int b = WrapIndex(n - 1 - a, n);
+        if (b == yy.row && c != yy.col && p.xoff + (c * s - 1.0) > 1.0)
+            p.xoff -= 2.0;
+        if (WrapIndex(c, n) == yy.col && b != yy.row && p.yoff + (a * s - 1.0) > 1.0)
+            p.yoff -= 2.0;
+        break;
+    }
+    default:
+        break;
+    }
+    return p;
+}
+
+int BoardLogic::WholeCells(int delta, int cellSize)
+{
+    if (cellSize <= 0)
+        return 0;
+    const double sign = delta > 0 ? 1.0 : -1.0;
+    return static_cast<int>(std::trunc(static_cast<double>(delta) / cellSize + 0.5 * sign));
+}
+
+// ------------------------------------------------------------------ the yin-yang spin
+
+bool BoardLogic::SpinInProgress()
+{
+    if (game_.interactionState != YinYangSpin)
+        return false;
+    if (SpinElapsed() <= SpinMilliseconds)
+        return true;
+    spinStop_ = game_.clock().Now();
+    spinRunning_ = false;
+    // A slow last frame must not leave the exchange half done.
+    while (spinExchanges_ < N())
+        ExchangeOnce();
+    game_.interactionState = Idle;
+    host_.RefreshCanvas();
+    game_.CheckCompletion(false);
+    host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
+    if (!game_.won)
+        hints_.advanceHint();
+    return false;
+}
+
+void BoardLogic::ExchangeOnce()
+{
+    ++spinExchanges_;
+    const Cell yy = YinYang();
+    const int n = N();
+    Matrix& b = game_.board;
+    std::swap(b.at(yy.row, WrapIndex(yy.col - spinExchanges_, n)),
+              b.at(WrapIndex(yy.row + spinExchanges_, n), yy.col));
+}
+
+void BoardLogic::ExchangeSpinCells()
+{
+    if (game_.interactionState != YinYangSpin)
+        return;
+    // The k-th exchange falls due when the sliding lines have travelled k - 1/2 cells;
+    // counting them (rather than watching for each crossing) keeps a slow frame from
+    // skipping one or a late frame from adding one.
+    const int due = std::min(N(), static_cast<int>(std::floor(SpinDistance() / CellSide() + 0.5)));
+    while (spinExchanges_ < due)
+        ExchangeOnce();
+}
+
+// ------------------------------------------------------------------ mouse
+
+void BoardLogic::OnLeftDown(int x, int y)
+{
+    host_.CaptureMouse();
+    if (game_.won) {
+        hints_.clearHint();
+        return;
+    }
+    if (SpinInProgress())
+        return;
+    Press(x, y);
+}
+
+void BoardLogic::Press(int x, int y)
+{
+    const int n = N();
+    if (cellWidth <= 0 || cellHeight <= 0)
+        return;
+    if (game_.interactionState == Idle)
+        game_.interactionState = LineDrag;
+    if (markedCells.size() >= 2) {
+        const Matrix g = AlignedGoal();
+        const int code = g.at(WrapIndex(hoverRow, n), WrapIndex(hoverColumn, n));
+        std::erase_if(markedCells, [&](const Cell& m) { return g.at(m.row, m.col) != code; });
+    }
+    game_.BeginDrag();
+    game_.pressX = x;
+    game_.pressY = y;
+    game_.pressRow = std::clamp(y / cellHeight, 0, n - 1);
+    game_.pressColumn = std::clamp(x / cellWidth, 0, n - 1);
+    lineRow = game_.pressRow;
+    lineColumn = game_.pressColumn;
+    const Cell yy = YinYang();
+    backgroundColour = ColourOfCode(game_.colourTable,
+                                    game_.goalBoard.at(WrapIndex(lineRow + n / 2 - yy.row, n),
+                                                       WrapIndex(lineColumn + n / 2 - yy.col, n)));
+    dragFrom = PixelPoint{x, y};
+    dragTo = dragFrom;
+    game_.rowDrag = false;
+    game_.columnDrag = false;
+    if (game_.gameType == TypeZen || markedCells.size() == static_cast<std::size_t>(n - 1)) {
+        game_.interactionState = PathDrag;
+        pathMove = std::make_unique<FullPathMove>(x, y, *this);
+    }
+    host_.RefreshTopWindow();
+}
+
+void BoardLogic::OnMotion(int x, int y, bool leftDown)
+{
+    if (SpinInProgress() || game_.won)
+        return;
+    if (leftDown)
+        Drag(x, y);
+    else
+        Hover(x, y);
+}
+
+void BoardLogic::Hover(int x, int y)
+{
+    markedCells.clear();
+    if (cellWidth <= 0 || cellHeight <= 0)
+        return;
+    const int n = N();
+    hoverRow = std::clamp(y / cellHeight, 0, n - 1);
+    hoverColumn = std::clamp(x / cellWidth, 0, n - 1);
+    const int code = game_.board.at(hoverRow, hoverColumn);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (game_.board.at(r, c) == code)
+                markedCells.push_back(Cell{r, c});
+    if (markedCells.size() == 1)
+        markedCells.clear();
+    if (!markedCells.empty())
+        host_.RefreshCanvas();
+}
+
+void BoardLogic::Drag(int x, int y)
+{
+    if (game_.interactionState == DragRefused)
+        return;
+    if (clientWidth <= 0 || clientHeight <= 0 || cellWidth <= 0 || cellHeight <= 0)
+        return;
+    const int n = N();
+    // The mouse is captured: a pointer beyond one edge re-enters from the opposite one.
+    while (x < 0)
+        x += clientWidth;
+    while (y < 0)
+        y += clientHeight;
+    x %= clientWidth;
+    y %= clientHeight;
+    const int row = std::min(y / cellHeight, n - 1);
+    const int column = std::min(x / cellWidth, n - 1);
+    dragTo = PixelPoint{x, y};
+    game_.board = game_.dragStartBoard;
+
+    if (!game_.rowDrag && !game_.columnDrag) {
+        if (game_.board.at(row, column) == 0) {
+            game_.rowDrag = true;
+            game_.columnDrag = true;
+            game_.interactionState = BoardDrag;
+        } else {
+            const int dx = std::abs(x - game_.pressX);
+            const int dy = std::abs(y - game_.pressY);
+            if (dx > dy)
+                game_.rowDrag = true;
+            else if (dx < dy)
+                game_.columnDrag = true;
+        }
+    }
+    if (game_.rowDrag && game_.columnDrag) {
+        game_.interactionState = BoardDrag;
+        host_.RefreshCanvas();
+        return;
+    }
+    const Cell yy = YinYang();
+    const bool lockedLines = game_.gameType == TypeFixed || game_.gameType == TypeZen;
+    if (game_.rowDrag) {
+        lineColumn = column;
+        dragTo.y = dragFrom.y;
+        if (lineRow == yy.row) {
+            if (lockedLines) {
+                game_.rowDrag = false;
+                game_.interactionState = DragRefused;
+            } else {
+                game_.interactionState = LineDrag;
+            }
+        }
+    }
+    if (game_.columnDrag) {
+        lineRow = row;
+        dragTo.x = dragFrom.x;
+        if (lineColumn == yy.col) {
+            if (lockedLines) {
+                game_.columnDrag = false;
+                game_.interactionState = DragRefused;
+            } else {
+                game_.interactionState = LineDrag;
+            }
+        }
+    }
+    if (pathMove)
+        pathMove->Update(dragTo.y, dragTo.x);
+    host_.RefreshCanvas();
+}
+
+void BoardLogic::OnLeftUp(int x, int y)
+{
+    if (host_.HasCapture())
+        host_.ReleaseMouse();
+    if (game_.won) {
+        endBlinkCount = 0;
+        game_.LeaveWinScreen();
+        return;
+    }
+    if (SpinInProgress())
+        return;
+    if (cellWidth <= 0 || cellHeight <= 0)
+        return;
+    const int n = N();
+    dragFrom = PixelPoint{};
+    dragTo = PixelPoint{};
+    const int dc = ShiftAmount(WholeCells(x - game_.pressX, cellWidth), n);
+    const int dr = ShiftAmount(WholeCells(y - game_.pressY, cellHeight), n);
+    const bool wholeBoard = game_.rowDrag && game_.columnDrag;
+    if (wholeBoard && game_.gameType != TypeFixed) {
+        game_.board.rotateAllRows(dc);
+        game_.board.rotateAllColumns(dr);
+    }
+    if (game_.interactionState == PathDrag) {
+        if (pathMove)
+            game_.board = pathMove->Result();
+        markedCells.clear();
+    } else if (game_.rowDrag && !game_.columnDrag) {
+        game_.board.rotateRow(dc, lineRow);
+    } else if (game_.columnDrag && !game_.rowDrag) {
+        game_.board.rotateColumn(dr, lineColumn);
+    }
+    game_.interactionState = Idle;
+    pathMove.reset();
+    game_.rowDrag = false;
+    game_.columnDrag = false;
+    // Arms the automatic hint, counts a move that changed the board (a whole-torus drag
+    // is none) and runs the completion check.
+    game_.EndDrag(wholeBoard);
+    host_.UpdateTopWindowUI();
+}
+
+void BoardLogic::OnLeftDoubleClick(int x, int y)
+{
+    if (SpinInProgress() || game_.won)
+        return;
+    OnLeftDown(x, y);
+    const int n = N();
+    const Cell yy = YinYang();
+    if (lineRow == yy.row && lineColumn == yy.col) {
+        game_.interactionState = YinYangSpin;
+        spinStart_ = game_.clock().Now();
+        spinRunning_ = true;
+        spinExchanges_ = 0;
+        return;
+    }
+    if (game_.gameType == TypeZen)
+        return;
+    const Matrix& b = game_.board;
+    if (b.at(lineRow, lineColumn) !=
+        b.at(WrapIndex(2 * yy.row - lineRow, n), WrapIndex(2 * yy.col - lineColumn, n)))
+        return;
+    if (markedCells.size() != static_cast<std::size_t>(n - 1))
+        return;
+    game_.interactionState = LineDrag;
+    pathMove.reset();
+}
+
+void BoardLogic::OnLeaveWindow()
+{
+    if (host_.HasCapture())
+        return;
+    hoverRow = -1;
+    hoverColumn = -1;
+    markedCells.clear();
+    host_.RefreshCanvas();
+}

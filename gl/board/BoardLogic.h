@@ -1,0 +1,104 @@
+#pragma once
+
+#include "BoardTypes.h"
+#include "MoveController.h"
+#include "SmoothFollower.h"
+
+#include <memory>
+#include <vector>
+
+class BoardHost;
+class Game;
+namespace hint {
+class HintSlot;
+}
+
+// Everything the board canvas knows and decides without a window or GL: its coordinates,
+// the drag state, the mouse state machine and the yin-yang spin. The canvas draws from it
+// and forwards its mouse events to it.
+class BoardLogic {
+  public:
+    BoardLogic(Game& game, hint::HintSlot& hints, BoardHost& host);
+    ~BoardLogic();
+    BoardLogic(const BoardLogic&) = delete;
+    BoardLogic& operator=(const BoardLogic&) = delete;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    hint::HintSlot& hints() { return hints_; }
+    BoardHost& host() { return host_; }
+
+    // --- canvas state ---
+    PixelPoint dragFrom;
+    PixelPoint dragTo;
+    int lineColumn = 0;
+    int lineRow = 0;
+    double dragOffsetX = 0.0;
+    double dragOffsetY = 0.0;
+    int hoverRow = -1;
+    int hoverColumn = -1;
+    std::vector<Cell> markedCells;
+    std::unique_ptr<MoveController> pathMove;
+    bool texturesOk = false;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    Colour backgroundColour{0, 0, 0, 255};
+    SmoothFollower hintFade = SmoothFollower::standard();
+    int endBlinkCount = 0;
+    // End-of-game blink: phase and step per paint.
+    double blinkPhase = 0.0;
+    double blinkStep = 0.015;
+    // Time of the last effects tick, and the seconds the effects advanced by in it.
+    Clock lastTick = 0;
+    double frameSeconds = 0.0;
+
+    // --- geometry ---
+    void SetClientSize(int width, int height);
+    int N() const;
+    double CellSide() const { return 2.0 / N(); }
+    // Position of the yin-yang in the board (row, column).
+    Cell YinYang() const;
+    // goalBoard moved as a whole so that its yin-yang lies on the board's.
+    Matrix AlignedGoal() const;
+    // Drag offsets in drawing units from the pointer movement; run at every paint.
+    void UpdateDragOffsets();
+    DragShifts Shifts() const;
+    double CellOffsetX(int a, int c) const;
+    double CellOffsetY(int a, int c) const;
+    CellPlacement Placement(int a, int c) const;
+    // Drawing units the yin-yang's row and column have travelled in the spin.
+    double SpinDistance() const;
+    // Elapsed milliseconds of the spin stopwatch.
+    long SpinElapsed() const;
+
+    // --- the yin-yang spin ---
+    bool SpinInProgress();
+    void ExchangeSpinCells();
+    int SpinExchanges() const { return spinExchanges_; }
+
+    // --- mouse (pixel positions in the canvas) ---
+    void OnLeftDown(int x, int y);
+    void OnLeftUp(int x, int y);
+    void OnMotion(int x, int y, bool leftDown);
+    void OnLeftDoubleClick(int x, int y);
+    void OnLeaveWindow();
+
+    // Release rounding: whole cells moved, half away from zero.
+    static int WholeCells(int delta, int cellSize);
+
+  private:
+    void Hover(int x, int y);
+    void Press(int x, int y);
+    void Drag(int x, int y);
+    void ExchangeOnce();
+
+    Game& game_;
+    hint::HintSlot& hints_;
+    BoardHost& host_;
+    Clock spinStart_ = 0;
+    Clock spinStop_ = 0;
+    bool spinRunning_ = false;
+    int spinExchanges_ = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "MoveController.h"
+#include "SmoothFollower.h"
+
+#include <vector>
+
+// Drags a whole path: every row (or column) of the pressed path slides by its own amount,
+// so that the start path lands on the path under the pointer.
+class FullPathMove : public MoveController {
+  public:
+    FullPathMove(int x, int y, BoardLogic& canvas);
+
+    double RowOffset(int row, int column) override;
+    double ColumnOffset(int row, int column) override;
+    Matrix Result() override;
+
+    // The board with the rows (columns) of the start path shifted onto the current path.
+    Matrix PathShiftResult() const;
+    // The same move made by the zen rule of the hints: zen games use it, so that a
+    // followed zen hint recognises the player's move.
+    Matrix ZenResult() const;
+
+  private:
+    std::vector<SmoothFollower> lineFollowers_;
+};

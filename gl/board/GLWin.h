@@ -1,0 +1,74 @@
+#pragma once
+
+#include "BoardLogic.h"
+#include "BoardTextures.h"
+
+#include <wx/glcanvas.h>
+
+#include <functional>
+#include <memory>
+
+class Game;
+namespace hint {
+class HintSlot;
+}
+
+// The board canvas: draws the application's board as a torus (goal layer, tiles, covered
+// cells, marks, hints and the end-of-game picture) and turns the mouse into moves. It
+// reads the game state at every paint and keeps no copy of it. Each paint advances the
+// board's effects and asks for the next one, so the game screen animates continuously.
+class GLWin : public wxGLCanvas {
+  public:
+    static constexpr int CanvasId = 10066;
+
+    // parent: the back window of the main dialog, which then places and sizes the canvas.
+    // The game and the hint slot must outlive the canvas; commands are posted through
+    // the installed application services.
+    GLWin(wxWindow* parent, Game& game, hint::HintSlot& hints);
+    ~GLWin() override;
+
+    BoardLogic& logic() { return *logic_; }
+    BoardTextures& boardTextures() { return boardTextures_; }
+    bool HasContext() const { return context_ != nullptr; }
+    // Makes the canvas's context current; false when it cannot be yet.
+    bool MakeCurrent();
+
+    // Called at every paint while the music should play, to start it again when it
+    // has stopped. The application sets it; by default nothing happens.
+    std::function<void()> musicKeepAlive;
+
+    // Builds the board textures when a new game asks for them (the context must be
+    // current). Shows the failure message once.
+    void BuildTexturesIfDue();
+    // Draws one frame into the back buffer without effects ticking or swapping.
+    void RenderFrame();
+
+    void DrawGoalLayer();
+    void DrawTiles();
+    void DrawCell(int a, int c, const Colour& colour, bool tilt);
+    void DrawHiddenCells();
+    void DrawMarks();
+    void DrawHintOverlays();
+    void DrawEndOverlay();
+
+  private:
+    class Host;
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+
+    void BindTile(int code);
+    void RefreshTopWindow();
+
+    Game& game_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<BoardLogic> logic_;
+    std::unique_ptr<wxGLContext> context_;
+    BoardTextures boardTextures_;
+};

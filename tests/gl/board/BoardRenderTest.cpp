@@ -1,0 +1,260 @@
+#include "BoardEffects.h"
+#include "FakeAppServices.h"
+#include "GLWin.h"
+#include "GlMessage.h"
+#include "GlTestEnvironment.h"
+#include "HintSlot.h"
+#include "TextureSet.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+wxImage Solid(unsigned char r, unsigned char g, unsigned char b, int alpha)
+{
+    wxImage image(8, 8);
+    image.SetRGB(wxRect(0, 0, 8, 8), r, g, b);
+    if (alpha >= 0) {
+        image.InitAlpha();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.SetAlpha(x, y, static_cast<unsigned char>(alpha));
+    }
+    return image;
+}
+
+// Tile code k in a colour no goal colour of the 5 x 5 board comes near.
+Rgb TileColour(int code)
+{
+    return {250, 20 + 30 * code, 240 - 25 * code};
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance = 6)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+Rgb ToRgb(const Colour& c)
+{
+    return {c.r, c.g, c.b};
+}
+
+class BoardRender : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gltest::DisplayReady());
+        SetGlMessageFunction(
+            [this](const std::string& text, const std::string&) { messages.push_back(text); });
+        std::mt19937 rng(5);
+        for (int i = 0; i < 4000; ++i)
+            app.draws.push_back(static_cast<int>(rng() % 32768));
+        app.textureSet = &textures;
+        app.tileImages = &tileImages;
+        hints = std::make_unique<hint::HintSlot>(*app.game);
+    }
+    void TearDown() override
+    {
+        // At once, not at the next idle time: the game it draws goes with the fixture.
+        delete frame;
+        frame = nullptr;
+        SetGlMessageFunction({});
+    }
+
+    // Pictures of the board: the cell background, tiles (opaque or see-through), and the
+    // overlay pictures.
+    void MakePictures(Rgb background, int tileAlpha)
+    {
+        textures.images["t1.png"] = Solid(background[0], background[1], background[2], -1);
+        textures.images["yyng.png"] = Solid(20, 20, 20, tileAlpha);
+        textures.images["hidden.png"] = Solid(255, 255, 255, -1);
+        for (const char* file :
+             {"mark0.png", "mark1.png", "mark2.png", "mark3.png", "mark4.png", "hintarrow.png",
+              "cross.png", "hint-yy-double.png", "hint-yy-click.png", "ZenEQ0.png", "ZenEQ1.png"})
+            textures.images[file] = Solid(0, 0, 0, 0);
+        textures.images["EQ0.png"] = Solid(200, 30, 30, 255);
+        textures.images["EQ1.png"] = Solid(30, 200, 30, 255);
+        tileImages.clear();
+        for (int code = 1; code <= 6; ++code) {
+            const Rgb c = TileColour(code);
+            tileImages.push_back(Solid(static_cast<unsigned char>(c[0]),
+                                       static_cast<unsigned char>(c[1]),
+                                       static_cast<unsigned char>(c[2]), tileAlpha));
+        }
+    }
+
+    void Open(int type)
+    {
+        app.game->gameType = type;
+        app.game->NewGame(5);
+        frame = new wxFrame(nullptr, wxID_ANY, "board", wxPoint(0, 0), wxDefaultSize);
+        win = new GLWin(frame, *app.game, *hints);
+        frame->SetClientSize(400, 400);
+        frame->Show();
+        for (int i = 0; i < 200 && !win->MakeCurrent(); ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        ASSERT_TRUE(win->MakeCurrent());
+        wxTheApp->Yield(true);
+    }
+
+    void Render()
+    {
+        ASSERT_TRUE(win->MakeCurrent());
+        win->BuildTexturesIfDue();
+        win->RenderFrame();
+        glFinish();
+    }
+
+    Rgb Pixel(double x, double yFromTop) const
+    {
+        const wxSize size = win->GetClientSize();
+        unsigned char p[4] = {0, 0, 0, 0};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(static_cast<int>(x), size.y - 1 - static_cast<int>(yFromTop), 1, 1, GL_RGBA,
+                     GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+
+    // Pixel at a point of the board given in cells from its top-left corner.
+    Rgb BoardPixel(double column, double row) const
+    {
+        const wxSize size = win->GetClientSize();
+        return Pixel(5 + column * (size.x - 10) / 5.0, 5 + row * (size.y - 10) / 5.0);
+    }
+
+    Rgb GoalColourAt(int row, int column) const
+    {
+        const Matrix goal = win->logic().AlignedGoal();
+        return ToRgb(ColourOfCode(app.game->colourTable, goal.at(row, column)));
+    }
+
+    FakeAppServices app;
+    TextureSet textures;
+    std::vector<wxImage> tileImages;
+    std::unique_ptr<hint::HintSlot> hints;
+    std::vector<std::string> messages;
+    wxFrame* frame = nullptr;
+    GLWin* win = nullptr;
+};
+
+TEST_F(BoardRender, GoalLayerShowsTheGoalColourOfEveryCell)
+{
+    MakePictures({255, 255, 255}, 0); // see-through tiles
+    Open(TypeBasic);
+    Render();
+    EXPECT_TRUE(win->logic().texturesOk);
+    EXPECT_TRUE(messages.empty());
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_TRUE(Near(BoardPixel(c + 0.5, r + 0.5), GoalColourAt(r, c))) << r << "," << c;
+
+    // The size event wrote the canvas size under the keys of this board size.
+    long width = -1;
+    app.config->Read("DV5/width", &width, -1L);
+    EXPECT_GT(width, 0);
+}
+
+TEST_F(BoardRender, RowDraggedTwoAndAHalfCellsShowsNoGap)
+{
+    MakePictures({0, 0, 0}, 255); // opaque tiles over a black goal layer
+    Open(TypeBasic);
+    BoardLogic& logic = win->logic();
+    const Cell yy = logic.YinYang();
+    const int row = (yy.row + 2) % 5;
+    const int x0 = logic.cellWidth / 2;
+    const int y0 = row * logic.cellHeight + logic.cellHeight / 2;
+    const Matrix start = app.game->board;
+    logic.OnLeftDown(x0, y0);
+    logic.OnMotion(x0 + 20, y0, true);
+    logic.OnMotion(x0 + 5 * logic.cellWidth / 2, y0, true);
+    Render();
+    const double offset = logic.dragOffsetX / logic.CellSide();
+    EXPECT_NEAR(offset, 2.5, 0.05);
+
+    int samples = 0;
+    for (double u = 0.05; u < 4.95; u += 0.1) {
+        const Rgb p = BoardPixel(u, row + 0.5);
+        EXPECT_GT(p[0] + p[1] + p[2], 200) << "gap at " << u << " cells";
+        const double k = std::floor(u - offset);
+        if (std::abs(u - offset - k - 0.5) > 0.4)
+            continue; // too close to a tile edge
+        const int code = start.at(row, (static_cast<int>(k) % 5 + 5) % 5);
+        const Rgb expected = code == 0 ? Rgb{20, 20, 20} : TileColour(code);
+        EXPECT_TRUE(Near(p, expected)) << "at " << u << " cells";
+        ++samples;
+    }
+    EXPECT_GT(samples, 30);
+    // The rows above and below stay on the grid.
+    const int other = (row + 1) % 5;
+    for (int c = 0; c < 5; ++c) {
+        const int code = start.at(other, c);
+        EXPECT_TRUE(
+            Near(BoardPixel(c + 0.5, other + 0.5), code == 0 ? Rgb{20, 20, 20} : TileColour(code)));
+    }
+}
+
+TEST_F(BoardRender, HiddenCellsAreCoveredInTheGoalColour)
+{
+    MakePictures({0, 0, 0}, 255);
+    Open(TypeHidden);
+    ASSERT_EQ(app.game->hiddenCells.size(), 4u);
+    Render();
+    const Cell yy = win->logic().YinYang();
+    std::set<Cell> covered;
+    for (const Cell& h : app.game->hiddenCells) {
+        const Cell b{(h.row - 2 + yy.row + 5) % 5, (h.col - 2 + yy.col + 5) % 5};
+        covered.insert(b);
+        EXPECT_TRUE(Near(BoardPixel(b.col + 0.5, b.row + 0.5), GoalColourAt(b.row, b.col)))
+            << b.row << "," << b.col;
+    }
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const int code = app.game->board.at(r, c);
+            if (covered.contains(Cell{r, c}) || code == 0)
+                continue;
+            EXPECT_TRUE(Near(BoardPixel(c + 0.5, r + 0.5), TileColour(code))) << r << "," << c;
+        }
+}
+
+TEST_F(BoardRender, EndOverlayBlinksTwiceAfterAWinAndStays)
+{
+    MakePictures({255, 255, 255}, 255);
+    Open(TypeBasic);
+    app.game->won = true;
+    Render();
+    EXPECT_TRUE(Near(BoardPixel(2.5, 2.5), Rgb{30, 200, 30})) << "the second picture first";
+    std::vector<bool> firstShown;
+    for (int i = 0; i < 260; ++i) {
+        Render();
+        const bool first = Near(BoardPixel(0.3, 4.7), Rgb{200, 30, 30});
+        if (firstShown.empty() || firstShown.back() != first)
+            firstShown.push_back(first);
+    }
+    EXPECT_EQ(firstShown, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(win->logic().endBlinkCount, 2);
+    app.game->won = false;
+    Render();
+    EXPECT_FALSE(Near(BoardPixel(2.5, 2.5), Rgb{200, 30, 30}));
+}
+
+} // namespace

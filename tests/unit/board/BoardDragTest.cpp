@@ -1,0 +1,337 @@
+#include "BoardTestSupport.h"
+
+#include "FullPathMove.h"
+
+#include <algorithm>
+
+namespace {
+
+Matrix RowRotated(Matrix m, int amount, int row)
+{
+    m.rotateRow((amount % 5 + 5) % 5, row);
+    return m;
+}
+
+TEST(ReleaseRounding, RoundsHalfAwayFromZero)
+{
+    struct Case {
+        int delta;
+        int cells;
+    } cases[] = {{39, 0},  {40, 1},  {-39, 0},   {-40, -1}, {0, 0},
+                 {119, 1}, {120, 2}, {-120, -2}, {-121, -2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BoardLogic::WholeCells(c.delta, 80), c.cells) << c.delta;
+}
+
+// 5 x 5 board of 80-pixel cells: a drag of 30 right and 10 down becomes a row drag, and
+// the release rounds the distance to whole cells.
+TEST_F(BoardTest, RowDragMovesByRoundedCells)
+{
+    struct Case {
+        int releaseDx;
+        int cells;
+    } cases[] = {{39, 0}, {40, 1}, {-40, -1}, {-39, 0}, {200, 3}};
+    for (const Case& c : cases) {
+        Deal(5, TypeBasic);
+        const Cell p = OffLines();
+        const Matrix before = game->board;
+        logic->OnLeftDown(X(p.col), Y(p.row));
+        logic->OnMotion(X(p.col) + 30, Y(p.row) + 10, true);
+        EXPECT_TRUE(game->rowDrag);
+        EXPECT_FALSE(game->columnDrag);
+        EXPECT_EQ(game->interactionState, LineDrag);
+        logic->OnMotion(X(p.col) + c.releaseDx, Y(p.row) + 10, true);
+        EXPECT_EQ(logic->dragTo.y, logic->dragFrom.y) << "vertical movement is ignored";
+        logic->OnLeftUp(X(p.col) + c.releaseDx, Y(p.row) + 10);
+
+        EXPECT_EQ(game->board, RowRotated(before, c.cells, p.row)) << c.releaseDx;
+        EXPECT_EQ(game->moveCount, c.cells == 0 ? 0 : 1) << c.releaseDx;
+        EXPECT_EQ(game->undoStack.size(), 1u) << "the press pushes a snapshot either way";
+        EXPECT_EQ(game->interactionState, Idle);
+        EXPECT_FALSE(game->rowDrag || game->columnDrag);
+        EXPECT_EQ(logic->dragFrom, PixelPoint{});
+        EXPECT_FALSE(host.captured);
+        EXPECT_FALSE(game->autoHintTimer.fired);
+    }
+}
+
+TEST_F(BoardTest, EqualDistancesDecideNothingUntilTheNextMotion)
+{
+    Deal(5, TypeBasic);
+    const Cell p = OffLines();
+    const int x = X(p.col);
+    const int y = Y(p.row);
+    logic->OnLeftDown(x, y);
+    logic->OnMotion(x + 20, y + 20, true);
+    EXPECT_FALSE(game->rowDrag || game->columnDrag);
+    logic->OnMotion(x + 20, y + 25, true);
+    EXPECT_TRUE(game->columnDrag);
+    EXPECT_FALSE(game->rowDrag);
+    EXPECT_EQ(logic->dragTo.x, logic->dragFrom.x);
+}
+
+TEST_F(BoardTest, ReleaseWithoutDirectionCostsNoMove)
+{
+    Deal(5, TypeBasic);
+    const Matrix before = game->board;
+    const Cell p = OffLines();
+    logic->OnLeftDown(X(p.col), Y(p.row));
+    logic->OnLeftUp(X(p.col) + 150, Y(p.row) + 150);
+    EXPECT_EQ(game->board, before);
+    EXPECT_EQ(game->moveCount, 0);
+    EXPECT_EQ(gameHost.count(SoundPress), 1);
+    EXPECT_EQ(gameHost.count(SoundMove), 0);
+}
+
+TEST_F(BoardTest, DraggingTheYinYangMovesTheWholeTorusWithoutAMove)
+{
+    for (int type : {TypeBasic, TypeFixed}) {
+        Deal(5, type);
+        gameHost.sounds.clear();
+        const Matrix before = game->board;
+        const Cell yy = logic->YinYang();
+        DragTo(X(yy.col), Y(yy.row), X(yy.col) + 80, Y(yy.row) + 165);
+        Matrix expected = before;
+        if (type != TypeFixed) {
+            expected.rotateAllRows(1);
+            expected.rotateAllColumns(2);
+        }
+        EXPECT_EQ(game->board, expected) << type;
+        EXPECT_EQ(game->moveCount, 0);
+        EXPECT_EQ(gameHost.count(SoundMove), 0);
+        EXPECT_EQ(gameHost.count(SoundPress), 1);
+    }
+}
+
+TEST_F(BoardTest, WholeTorusDragFarBeyondTheLeftEdgeStillFollowsThePointer)
+{
+    Deal(5, TypeBasic);
+    const Matrix before = game->board;
+    const Cell yy = logic->YinYang();
+    // Seven cells to the left: the same as three to the right on the torus.
+    logic->OnLeftDown(X(yy.col), Y(yy.row));
+    logic->OnMotion(X(yy.col) - 5, Y(yy.row), true);
+    ASSERT_EQ(game->interactionState, BoardDrag);
+    logic->OnMotion(X(yy.col) - 560, Y(yy.row), true);
+    logic->OnLeftUp(X(yy.col) - 560, Y(yy.row));
+    Matrix expected = before;
+    expected.rotateAllRows(3);
+    EXPECT_EQ(game->board, expected);
+}
+
+// In FIXED and ZEN games the yin-yang's own row and column stay put; in BASIC they move
+// and carry the goal layer with them.
+TEST_F(BoardTest, YinYangRowIsRefusedInFixedAndZen)
+{
+    for (int type : {TypeBasic, TypeFixed, TypeZen}) {
+        Deal(5, type);
+        const Matrix before = game->board;
+        const Cell yy = logic->YinYang();
+        const int column = yy.col == 0 ? 1 : 0;
+        logic->OnLeftDown(X(column), Y(yy.row));
+        logic->OnMotion(X(column) + 60, Y(yy.row) + 5, true);
+        logic->UpdateDragOffsets();
+        if (type == TypeBasic) {
+            EXPECT_EQ(game->interactionState, LineDrag);
+            EXPECT_TRUE(logic->Shifts().goalTravelsX);
+            EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 2.0 * 60 / 400);
+        } else {
+            EXPECT_EQ(game->interactionState, DragRefused) << type;
+            EXPECT_FALSE(game->rowDrag);
+            const PixelPoint frozen = logic->dragTo;
+            logic->OnMotion(X(column) + 5, Y(yy.row) + 90, true);
+            EXPECT_EQ(logic->dragTo, frozen) << "motion is ignored for the rest of the press";
+            EXPECT_FALSE(game->columnDrag);
+            EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 0.0);
+        }
+        logic->OnLeftUp(X(column) + 120, Y(yy.row) + 5);
+        if (type == TypeBasic)
+            EXPECT_NE(game->board, before);
+        else
+            EXPECT_EQ(game->board, before) << type;
+    }
+}
+
+TEST_F(BoardTest, OrdinaryRowLeavesTheGoalLayerInPlace)
+{
+    Deal(5, TypeBasic);
+    const Cell yy = logic->YinYang();
+    const Cell p{(yy.row + 1) % 5, yy.col == 0 ? 1 : 0};
+    logic->OnLeftDown(X(p.col), Y(p.row));
+    logic->OnMotion(X(p.col) + 200, Y(p.row), true);
+    logic->UpdateDragOffsets();
+    const DragShifts d = logic->Shifts();
+    EXPECT_EQ(d.colShift, 2);
+    EXPECT_FALSE(d.ownLine);
+    EXPECT_DOUBLE_EQ(d.goalOffsetX, 0.0);
+    EXPECT_TRUE(d.UnshiftPositions());
+    // The dragged row shows the tile two cells behind, displaced by 2.5 cells; the other
+    // rows stay on the grid.
+    const int a = 4 - p.row;
+    const CellPlacement dragged = logic->Placement(a, 1);
+    EXPECT_EQ(dragged.pc, -1);
+    EXPECT_DOUBLE_EQ(dragged.xoff, 1.0);
+    const CellPlacement other = logic->Placement((a + 1) % 5, 1);
+    EXPECT_EQ(other.pc, 1);
+    EXPECT_DOUBLE_EQ(other.xoff, 0.0);
+}
+
+TEST_F(BoardTest, PointerBeyondTheRightEdgeReentersOnTheLeft)
+{
+    Deal(5, TypeBasic);
+    const Cell p = OffLines();
+    logic->OnLeftDown(X(p.col), Y(p.row));
+    logic->OnMotion(X(p.col) + 30, Y(p.row), true);
+    logic->OnMotion(430, Y(p.row), true);
+    EXPECT_EQ(logic->dragTo.x, 30);
+    EXPECT_EQ(logic->lineColumn, 0);
+}
+
+TEST_F(BoardTest, HoverMarksTheTilesOfTheSameCode)
+{
+    Deal(5, TypeBasic);
+    const Cell yy = logic->YinYang();
+    logic->OnMotion(X(yy.col), Y(yy.row), false);
+    EXPECT_TRUE(logic->markedCells.empty());
+
+    const Cell p = OffLines();
+    logic->OnMotion(X(p.col), Y(p.row), false);
+    const int code = game->board.at(p.row, p.col);
+    ASSERT_EQ(logic->markedCells.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(logic->markedCells.begin(), logic->markedCells.end()));
+    for (const Cell& c : logic->markedCells)
+        EXPECT_EQ(game->board.at(c.row, c.col), code);
+
+    host.captured = true; // a drag in progress keeps the marks
+    logic->OnLeaveWindow();
+    EXPECT_EQ(logic->markedCells.size(), 4u);
+    host.captured = false;
+    logic->OnLeaveWindow();
+    EXPECT_TRUE(logic->markedCells.empty());
+    EXPECT_EQ(logic->hoverRow, -1);
+}
+
+// A 5 x 5 board whose code 3 fills its goal path (a diagonal) while the board is not
+// solved: pressing one of those tiles drags the whole path.
+TEST_F(BoardTest, PathMoveShiftsEveryRowOfThePathAsOneMove)
+{
+    Deal(5, TypeBasic);
+    Matrix b = game->goalBoard;        // yin-yang on the centre
+    std::swap(b.at(0, 0), b.at(0, 1)); // spoil two other paths
+    game->board = b;
+    const auto& start = game->paths[2]; // code 3
+    const auto& target = game->paths[3];
+    const Cell press = start[0];
+    // The cell of the target path in the press row.
+    const Cell aim = target[0];
+    ASSERT_EQ(aim.row, press.row);
+
+    logic->OnMotion(X(press.col), Y(press.row), false);
+    ASSERT_EQ(logic->markedCells.size(), 4u);
+    logic->OnLeftDown(X(press.col), Y(press.row));
+    ASSERT_EQ(game->interactionState, PathDrag);
+    ASSERT_NE(logic->pathMove, nullptr);
+    logic->OnMotion(X(press.col) + (aim.col > press.col ? 30 : -30), Y(press.row), true);
+    logic->OnMotion(X(aim.col), Y(press.row), true);
+    EXPECT_EQ(logic->pathMove->startPath(), 2);
+    EXPECT_EQ(logic->pathMove->currentPath(), 3);
+
+    // After a second of dragging every other row of the path has glided to its amount.
+    clock.now += 1000;
+    for (std::size_t j = 1; j < start.size(); ++j) {
+        const double cells = target[j].col - start[j].col;
+        EXPECT_NEAR(logic->pathMove->RowOffset(start[j].row, 0), cells * 2.0 / 5, 1e-3);
+    }
+    EXPECT_DOUBLE_EQ(logic->pathMove->RowOffset(2, 0), 0.0) << "the yin-yang's row stays";
+
+    logic->OnLeftUp(X(aim.col), Y(press.row));
+    Matrix expected = b;
+    for (std::size_t j = 0; j < start.size(); ++j)
+        expected.rotateRow((target[j].col - start[j].col + 5) % 5, start[j].row);
+    EXPECT_EQ(game->board, expected);
+    for (const Cell& c : target)
+        EXPECT_EQ(game->board.at(c.row, c.col), 3);
+    EXPECT_EQ(game->moveCount, 1);
+    EXPECT_EQ(game->undoStack.size(), 1u);
+    EXPECT_EQ(gameHost.count(SoundMove), 1);
+    EXPECT_EQ(logic->pathMove, nullptr);
+    EXPECT_TRUE(logic->markedCells.empty());
+}
+
+TEST_F(BoardTest, DoubleClickOnAFilledPathDragsASingleLine)
+{
+    Deal(5, TypeBasic);
+    game->board = game->goalBoard;
+    std::swap(game->board.at(0, 0), game->board.at(0, 1));
+    // Code 4's path is point-symmetric through the yin-yang, as every path is.
+    const Cell p = game->paths[3][1];
+    logic->OnMotion(X(p.col), Y(p.row), false);
+    logic->OnLeftDown(X(p.col), Y(p.row));
+    logic->OnLeftUp(X(p.col), Y(p.row));
+    logic->OnMotion(X(p.col), Y(p.row), false);
+    logic->OnLeftDoubleClick(X(p.col), Y(p.row));
+    EXPECT_EQ(game->interactionState, LineDrag);
+    EXPECT_EQ(logic->pathMove, nullptr);
+}
+
+TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
+{
+    struct Case {
+        int frameMs;
+    } cases[] = {{16}, {40}, {1500}}; // a single late frame must not break the exchange
+    for (const Case& c : cases) {
+        Deal(5, TypeBasic);
+        const Matrix before = game->board;
+        const Cell yy = logic->YinYang();
+        logic->OnLeftDown(X(yy.col), Y(yy.row));
+        logic->OnLeftUp(X(yy.col), Y(yy.row));
+        logic->OnLeftDoubleClick(X(yy.col), Y(yy.row));
+        ASSERT_EQ(game->interactionState, YinYangSpin);
+        while (logic->SpinInProgress()) {
+            clock.now += c.frameMs;
+            logic->ExchangeSpinCells();
+            // Input is ignored while the spin runs.
+            logic->OnLeftUp(X(yy.col) + 200, Y(yy.row));
+        }
+        Matrix expected = before;
+        for (int k = 1; k < 5; ++k)
+            std::swap(expected.at(yy.row, (yy.col - k + 5) % 5),
+                      expected.at((yy.row + k) % 5, yy.col));
+        EXPECT_EQ(game->board, expected) << c.frameMs;
+        EXPECT_EQ(logic->YinYang(), yy);
+        EXPECT_EQ(logic->SpinExchanges(), 5);
+        EXPECT_EQ(game->interactionState, Idle);
+    }
+}
+
+TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
+{
+    Deal(5, TypeBasic);
+    // One row move from the goal.
+    game->board = game->goalBoard;
+    game->board.rotateRow(1, 0);
+    game->CheckCompletion(true);
+    DragTo(X(1), Y(0), X(0), Y(0));
+    ASSERT_TRUE(game->won);
+    ASSERT_EQ(game->screenMode, ModeBonus);
+    const Matrix wonBoard = game->board;
+    logic->endBlinkCount = 2;
+
+    hints->requestHint(); // nothing to plan on a solved board, but the slot is emptied
+    hints->currentHint();
+    ASSERT_NE(hints->peekHint(), nullptr);
+    clock.seed = 99;
+    logic->OnLeftDown(X(2), Y(2));
+    EXPECT_EQ(hints->peekHint(), nullptr) << "the press on the win screen ends the hint";
+    EXPECT_TRUE(game->won) << "the press alone does not start the game";
+    logic->OnLeftUp(X(2), Y(2));
+    EXPECT_FALSE(game->won);
+    EXPECT_EQ(game->screenMode, ModeGame);
+    EXPECT_EQ(logic->endBlinkCount, 0);
+    EXPECT_EQ(game->moveCount, 0);
+    EXPECT_EQ(game->boardSize, 5u);
+    EXPECT_NE(game->board, wonBoard);
+    EXPECT_FALSE(host.captured);
+}
+
+} // namespace

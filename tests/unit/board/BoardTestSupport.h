@@ -1,0 +1,138 @@
+#pragma once
+
+#include "BoardHost.h"
+#include "BoardLogic.h"
+#include "Game.h"
+#include "HintSlot.h"
+#include "StdRandom.h"
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BoardClock : public GameClock {
+  public:
+    Clock Now() const override { return now; }
+    std::int64_t WallSeconds() const override { return seed; }
+    Clock now = 100000;
+    std::int64_t seed = 1;
+};
+
+class BoardGameHost : public GameHost {
+  public:
+    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
+    bool HasTopWindow() const override { return true; }
+    void RefreshTopWindow() override {}
+    void UpdateTopWindowNow() override {}
+    void RelayoutMainWindow() override {}
+    void ReloadTilePictures() override {}
+    void HintMoveMade() override
+    {
+        if (slot)
+            slot->advanceHint();
+    }
+    int count(SoundSlot s) const
+    {
+        int n = 0;
+        for (SoundSlot x : sounds)
+            n += x == s;
+        return n;
+    }
+    std::vector<SoundSlot> sounds;
+    hint::HintSlot* slot = nullptr;
+};
+
+class RecordingBoardHost : public BoardHost {
+  public:
+    void CaptureMouse() override { captured = true; }
+    void ReleaseMouse() override { captured = false; }
+    bool HasCapture() const override { return captured; }
+    void RefreshCanvas() override { ++canvasRefreshes; }
+    void RefreshTopWindow() override { ++topRefreshes; }
+    void UpdateTopWindowUI() override {}
+    void PostCommand(int id) override { posted.push_back(id); }
+    void KeepMusicPlaying() override { ++musicChecks; }
+    bool captured = false;
+    int canvasRefreshes = 0;
+    int topRefreshes = 0;
+    int musicChecks = 0;
+    std::vector<int> posted;
+};
+
+// A game on a real configuration file, the hint slot and the board logic on a canvas of
+// 400 x 400 pixels.
+class BoardTest : public ::testing::Test {
+  protected:
+    BoardTest()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dravo-board-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        config = std::make_unique<wxFileConfig>("DravoTest", "", dir_ + "/store.conf", "",
+                                                wxCONFIG_USE_LOCAL_FILE);
+        game = std::make_unique<Game>(gameHost, clock, random, *config);
+        game->dataFolder = dir_ + "/";
+        hints = std::make_unique<hint::HintSlot>(*game);
+        gameHost.slot = hints.get();
+        logic = std::make_unique<BoardLogic>(*game, *hints, host);
+    }
+    ~BoardTest() override
+    {
+        logic.reset();
+        hints.reset();
+        game.reset();
+        config.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void Deal(unsigned n, int type, std::int64_t seed = 1)
+    {
+        clock.seed = seed;
+        game->gameType = type;
+        game->NewGame(n);
+        logic->SetClientSize(400, 400);
+    }
+
+    // Pixel centre of a board cell.
+    int X(int column) const { return column * logic->cellWidth + logic->cellWidth / 2; }
+    int Y(int row) const { return row * logic->cellHeight + logic->cellHeight / 2; }
+
+    // A whole drag: press, motions in small steps towards (x, y), release there.
+    void DragTo(int x0, int y0, int x, int y)
+    {
+        logic->OnMotion(x0, y0, false);
+        logic->OnLeftDown(x0, y0);
+        const int steps = 8;
+        for (int i = 1; i <= steps; ++i) {
+            clock.now += 16;
+            logic->OnMotion(x0 + (x - x0) * i / steps, y0 + (y - y0) * i / steps, true);
+        }
+        logic->OnLeftUp(x, y);
+    }
+
+    // A cell of the board that is not on the yin-yang's row or column.
+    Cell OffLines() const
+    {
+        const Cell yy = logic->YinYang();
+        const int n = static_cast<int>(game->boardSize);
+        return Cell{(yy.row + 1) % n, (yy.col + 1) % n};
+    }
+
+    BoardClock clock;
+    BoardGameHost gameHost;
+    StdRandom random{7};
+    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<hint::HintSlot> hints;
+    RecordingBoardHost host;
+    std::unique_ptr<BoardLogic> logic;
+
+  private:
+    std::string dir_;
+};
