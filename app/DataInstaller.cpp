@@ -1,0 +1,225 @@
+#include "DataInstaller.h"
+
+#include "MessageSink.h"
+
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::array<int, 3> kSizes{3, 5, 7};
+
+std::vector<std::string> SplitName(std::string_view name)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = name.find('/', start);
+        parts.emplace_back(name.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    return parts;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool HasDot(const std::string& fileName)
+{
+    return fileName.find('.') != std::string::npos;
+}
+
+std::string SizeFolderName(int size)
+{
+    return "DV" + std::to_string(size);
+}
+
+bool IsRealDirectory(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates a folder of ours; an existing real folder is fine, anything else is not.
+bool MakeFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0700) == 0)
+        return true;
+    return errno == EEXIST && IsRealDirectory(path);
+}
+
+// Copies the current entry's data to path. Whatever stood there before is replaced, not
+// written through: a symbolic link in its place is removed, not followed.
+bool CopyEntry(wxZipInputStream& zip, const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    std::array<char, 65536> buffer{};
+    while (ok) {
+        zip.Read(buffer.data(), buffer.size());
+        const std::size_t got = zip.LastRead();
+        if (got == 0)
+            break;
+        for (std::size_t done = 0; done < got;) {
+            const ssize_t n = ::write(fd, buffer.data() + done, got - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Calls visit for every entry of the archive whose name is safe, with the name's parts.
+// An archive that cannot be opened has no entries.
+void ForEachEntry(const std::string& archivePath,
+                  const std::function<bool(wxZipInputStream&, const wxZipEntry&,
+                                           const std::vector<std::string>&)>& visit)
+{
+    wxFFileInputStream file(wxString::FromUTF8(archivePath));
+    if (!file.IsOk())
+        return;
+    wxZipInputStream zip(file);
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()}) {
+        const std::string name = entry->GetInternalName().utf8_string();
+        if (!DataInstaller::IsSafeEntryName(name))
+            continue;
+        if (!visit(zip, *entry, SplitName(name)))
+            return;
+    }
+}
+
+} // namespace
+
+bool DataInstaller::IsSafeEntryName(std::string_view name)
+{
+    if (name.empty() || name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos)
+        return false;
+    const std::vector<std::string> parts = SplitName(name);
+    for (const std::string& part : parts)
+        if (part.empty() || part == "." || part == "..")
+            return false;
+    if (parts.size() <= 2)
+        return true;
+    return parts.size() == 3 && EqualsNoCase(parts[0], "HELP");
+}
+
+bool DataInstaller::ProblemWriting(const std::string& folder)
+{
+    messages_.ShowMessage("Problem writing to folder: '" + folder + "'\n Aborting (sorry).... ");
+    return false;
+}
+
+bool DataInstaller::SizeFolderMissing(int size)
+{
+    messages_.ShowMessage(SizeFolderName(size) + " missing\nAborting.");
+    return false;
+}
+
+bool DataInstaller::InstallData(const std::string& archivePath, std::string& dataFolder)
+{
+    // A folder in place of the archive is used as it is (a developer's unpacked data).
+    struct stat st {};
+    if (::stat(archivePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        dataFolder = archivePath + "/";
+        return true;
+    }
+    if (!IsRealDirectory(dataFolder) || ::access(dataFolder.c_str(), W_OK) != 0)
+        return ProblemWriting(dataFolder);
+
+    // First pass: the shared files at the top level and the help pages, and what the
+    // size folders hold.
+    std::array<bool, 3> folderPresent{};
+    std::array<bool, 3> folderHasFile{};
+    bool writeFailed = false;
+    ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
+                                  const std::vector<std::string>& parts) {
+        for (std::size_t i = 0; i < kSizes.size(); ++i) {
+            if (parts[0] != SizeFolderName(kSizes[i]) || (parts.size() == 1 && !entry.IsDir()))
+                continue;
+            folderPresent[i] = true;
+            if (parts.size() == 2 && !entry.IsDir() && HasDot(parts[1]))
+                folderHasFile[i] = true;
+        }
+        if (entry.IsDir() || !HasDot(parts.back()))
+            return true;
+        if (parts.size() == 1) {
+            writeFailed = !CopyEntry(zip, dataFolder + parts[0]);
+        } else if (parts.size() == 3) {
+            const std::string helpFolder = dataFolder + parts[0];
+            const std::string setFolder = helpFolder + "/" + parts[1];
+            writeFailed = !MakeFolder(helpFolder) || !MakeFolder(setFolder) ||
+                          !CopyEntry(zip, setFolder + "/" + parts[2]);
+        }
+        return !writeFailed;
+    });
+    if (writeFailed)
+        return ProblemWriting(dataFolder);
+
+    for (std::size_t i = 0; i < kSizes.size(); ++i)
+        if (!folderPresent[i])
+            return SizeFolderMissing(kSizes[i]);
+
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const std::string name = SizeFolderName(kSizes[i]);
+        const std::string folder = dataFolder + name + "/";
+        if (!MakeFolder(dataFolder + name))
+            return ProblemWriting(dataFolder);
+        if (!folderHasFile[i])
+            return SizeFolderMissing(kSizes[i]);
+        ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
+                                      const std::vector<std::string>& parts) {
+            if (parts.size() == 2 && parts[0] == name && !entry.IsDir() && HasDot(parts[1]))
+                writeFailed = !CopyEntry(zip, folder + parts[1]);
+            return !writeFailed;
+        });
+        if (writeFailed)
+            return ProblemWriting(dataFolder);
+    }
+    return true;
+}
+
+bool DataInstaller::CheckDataSizes(const std::string& dataFolder,
+                                   std::span<const ExpectedFileLength> files, std::ostream& err)
+{
+    for (const ExpectedFileLength& file : files) {
+        const std::string path = dataFolder + std::string(file.name);
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0)
+            continue;
+        const auto actual = static_cast<std::uintmax_t>(st.st_size);
+        if (actual != file.length) {
+            err << "Dravo Game: data file '" << path << "' is " << actual
+                << " bytes long, expected " << file.length << " bytes\n";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,295 @@
+#include "DravoApp.h"
+
+#include "AtomicFileConfig.h"
+#include "AudioDevice.h"
+#include "CommandDispatcher.h"
+#include "CommandIds.h"
+#include "DataInstaller.h"
+#include "ExecutableFolder.h"
+#include "GLWin.h"
+#include "GlCommandEvent.h"
+#include "HintSlot.h"
+#include "MakeAppWindows.h"
+#include "MessageBoxSink.h"
+#include "PrivateDataFolder.h"
+#include "ShippedDataFiles.h"
+#include "SoundBank.h"
+
+#include <wx/filesys.h>
+#include <wx/fs_zip.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+
+#include <cfenv>
+#include <iostream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+void ShowMessage(const wxString& text)
+{
+    wxMessageBox(text, "Message", wxOK | wxCENTRE);
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(DravoApp, wxApp)
+    EVT_MENU(cmd::SaveGame, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::LoadGame, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::RestartGame, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::ToggleTileAnimation, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::Undo, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::Redo, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::CloseMainWindow, DravoApp::OnMenuCommand)
+    EVT_MENU_RANGE(cmd::Size3, cmd::Size13, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::HelpContents, DravoApp::OnMenuCommand)
+    EVT_MENU(cmd::About, DravoApp::OnMenuCommand)
+    EVT_MENU_RANGE(cmd::Ignored1, cmd::Ignored2, DravoApp::OnMenuCommand)
+    EVT_MENU_RANGE(cmd::TypeBasic, cmd::TypeZen, DravoApp::OnMenuCommand)
+    EVT_CHAR(DravoApp::OnChar)
+    EVT_GL_COMMAND_RANGE(cmd::GlFirst, cmd::GlLast, DravoApp::OnGlCommand)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    wxIMPLEMENT_APP(DravoApp);
+
+DravoApp::DravoApp() = default;
+
+// The hint refers to the game, so it goes first.
+DravoApp::~DravoApp()
+{
+    hints_.reset();
+    dispatcher_.reset();
+}
+
+wxConfigBase& DravoApp::config()
+{
+    return *config_;
+}
+
+bool DravoApp::OnInit()
+{
+    // 1. No floating-point traps.
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    // 2. The data goes into a folder of our own inside the temporary folder.
+    const std::string dataFolder = PrivateDataFolder::Find(PrivateDataFolder::SystemTempFolder());
+    if (dataFolder.empty()) {
+        ShowMessage("No TempPath found");
+        return false;
+    }
+
+    // 3. One game at a time (the lock is keyed by the program's name and the user).
+    instanceChecker_ = std::make_unique<wxSingleInstanceChecker>();
+    if (!instanceChecker_->CreateDefault() || instanceChecker_->IsAnotherRunning()) {
+        ShowMessage("Another instance of Dravo Game is already running.");
+        return false;
+    }
+
+    // 4. Settings.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    executableFolder_ = ExecutableFolder::Find(argc > 0 ? argv[0].utf8_string() : std::string());
+    config_ = OpenConfigStore();
+    game_ = std::make_unique<Game>(*this, clock_, random_, *config_);
+    // The drawing code reaches the game and the shared pictures through these services;
+    // new games load their tile pictures through them, so they go in first.
+    SetAppServices(this);
+    hints_ = std::make_unique<hint::HintSlot>(*game_);
+    dispatcher_ = std::make_unique<CommandDispatcher>(*game_, *hints_, helpPager, *this);
+    windows_ = MakeAppWindows(*game_, *hints_, helpPager);
+    game_->dataFolder = dataFolder;
+    game_->ReadSettings(args, executableFolder_);
+
+    // 5. The game data; a failed installation has said so and the game goes on.
+    wxFileSystem::AddHandler(new wxZipFSHandler);
+    MessageBoxSink messages;
+    DataInstaller(messages).InstallData(game_->archivePath, game_->dataFolder);
+
+    // 6. Help book next to the program, and PNG pictures.
+    helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    const std::string book = executableFolder_ + "/dvn.htb";
+    struct stat st {};
+    if (::stat(book.c_str(), &st) == 0) {
+        wxLogNull quiet;
+        helpController_->AddBook(wxFileName(wxString::FromUTF8(book)));
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+
+    // 7. A first game.
+    game_->NewGame(5);
+
+    // 8. Data files of another length than shipped end start-up (the line on standard error
+    //    says which).
+    const std::vector<ExpectedFileLength> shipped = ShippedDataFiles();
+    if (!DataInstaller::CheckDataSizes(game_->dataFolder, shipped, std::cerr))
+        return false;
+
+    // 9. Sounds and the reference tables of the scoring.
+    sounds_ = std::make_unique<SoundBank>();
+    sounds_->SetMusic(game_->musicOn);
+    sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
+    game_->FillReferenceTables();
+
+    // 10. Start screen: the saved game or a new one.
+    const int choice = windows_->ShowStartScreen();
+    if (choice < 0)
+        return false;
+    if (choice > 0)
+        dispatcher_->OnMenuCommand(cmd::LoadGame);
+    else
+        game_->NewGame(5);
+
+    // 11.
+    windows_->PrepareContextHelp();
+
+    // 12. The game begins without music until the player switches it on (the stored
+    //     setting stays as it is).
+    game_->musicOn = false;
+
+    // 13. The main window; the program ends when it is destroyed.
+    wxWindow* top = windows_->CreateMainWindow();
+    SetTopWindow(top);
+    // The music loops by being started again from the board's paint whenever it stopped.
+    if (auto* board = dynamic_cast<GLWin*>(wxWindow::FindWindowById(GLWin::CanvasId, top)))
+        board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
+    return true;
+}
+
+int DravoApp::OnExit()
+{
+    if (dispatcher_) {
+        dispatcher_->OnMenuCommand(cmd::SaveGame);
+        windows_->ShowExitScreen();
+    }
+    hints_.reset();
+    sounds_.reset();
+    SetAppServices(nullptr);
+    // Closing the device in order lets an output that writes to a file finish it.
+    AudioDevice::Close();
+    return wxApp::OnExit();
+}
+
+std::string DravoApp::DataFilePath(const std::string& name) const
+{
+    return game_->dataFolder + name;
+}
+
+void DravoApp::OnMenuCommand(wxCommandEvent& event)
+{
+    if (!dispatcher_ || !dispatcher_->OnMenuCommand(event.GetId()))
+        event.Skip();
+}
+
+void DravoApp::OnGlCommand(GlCommandEvent& event)
+{
+    if (!dispatcher_ || !dispatcher_->OnGlCommand(event.GetId()))
+        event.Skip();
+}
+
+void DravoApp::OnChar(wxKeyEvent& event)
+{
+    if (!dispatcher_ || !dispatcher_->OnChar(event.GetKeyCode()))
+        event.Skip();
+}
+
+// ---------------------------------------------------------------- GameHost, CommandSurface
+
+void DravoApp::PlaySound(SoundSlot slot)
+{
+    if (sounds_)
+        (*sounds_)[slot].play();
+}
+
+void DravoApp::PostGlCommand(int id)
+{
+    ::PostGlCommand(id);
+}
+
+bool DravoApp::HasTopWindow() const
+{
+    return GetTopWindow() != nullptr;
+}
+
+void DravoApp::RefreshTopWindow()
+{
+    if (wxWindow* top = GetTopWindow())
+        top->Refresh(true);
+}
+
+void DravoApp::UpdateTopWindowNow()
+{
+    if (wxWindow* top = GetTopWindow()) {
+        top->Refresh(true);
+        top->Update();
+    }
+}
+
+void DravoApp::RelayoutMainWindow()
+{
+    if (windows_)
+        windows_->RelayoutMainWindow();
+}
+
+void DravoApp::ReloadTilePictures()
+{
+    if (windows_)
+        windows_->ReloadTilePictures();
+}
+
+void DravoApp::HintMoveMade()
+{
+    if (hints_)
+        hints_->advanceHint();
+}
+
+void DravoApp::CloseMainWindow()
+{
+    if (wxWindow* top = GetTopWindow())
+        top->Close(false);
+}
+
+void DravoApp::ShowHelpContents()
+{
+    if (helpController_)
+        helpController_->DisplayContents();
+}
+
+void DravoApp::ShowAbout()
+{
+    windows_->ShowAbout(GetTopWindow());
+}
+
+void DravoApp::UpdateSetupCheckBoxes()
+{
+    windows_->UpdateSetupCheckBoxes();
+}
+
+void DravoApp::StartMusic()
+{
+    if (sounds_)
+        sounds_->SetMusic(true);
+}
+
+void DravoApp::StopMusic()
+{
+    if (sounds_)
+        sounds_->SetMusic(false);
+}
+
+void DravoApp::ApplyFullScreen()
+{
+    wxWindow* top = GetTopWindow();
+    if (top == nullptr)
+        return;
+    top->Hide();
+    windows_->RelayoutMainWindow();
+    top->Show();
+}

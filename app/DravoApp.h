@@ -1,0 +1,100 @@
+#pragma once
+
+#include "AppServices.h"
+#include "BadgeTextures.h"
+#include "CommandSurface.h"
+#include "Game.h"
+#include "HelpPager.h"
+#include "StdRandom.h"
+#include "SystemClock.h"
+#include "TextureSet.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppWindows;
+class AtomicFileConfig;
+class CommandDispatcher;
+class GlCommandEvent;
+class SoundBank;
+class wxHtmlHelpController;
+class wxSingleInstanceChecker;
+
+namespace hint {
+class HintSlot;
+}
+
+// The application object: owns the game state, the current hint, the sounds, the
+// configuration store, the help book and the single-instance lock; runs start-up and
+// shut-down and receives every command of the user interface. It also holds the pictures
+// and texture names the windows share, and serves them to the drawing code.
+class DravoApp : public wxApp, public GameHost, public CommandSurface, public AppServices {
+  public:
+    DravoApp();
+    ~DravoApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Valid from start-up (after the settings are read) to the end of the program.
+    Game& game() { return *game_; }
+    hint::HintSlot& hints() { return *hints_; }
+    SoundBank& sounds() { return *sounds_; }
+    wxConfigBase& config();
+    AppWindows& windows() { return *windows_; }
+    // The page the help panel shows.
+    HelpPager helpPager;
+    // The folder the program is in (where the data archive and the help book are).
+    const std::string& executableFolder() const { return executableFolder_; }
+
+    // GameHost, CommandSurface and AppServices
+    void PlaySound(SoundSlot slot) override;
+    Game& GetGame() override { return *game_; }
+    void PostGlCommand(int id) override;
+    TextureSet& Textures() override { return textures_; }
+    BadgeTextures& Badges() override { return badges_; }
+    std::vector<wxImage>& TileImages() override { return tileImages_; }
+    Clock Now() override { return clock_.Now(); }
+    bool HasTopWindow() const override;
+    void RefreshTopWindow() override;
+    void UpdateTopWindowNow() override;
+    void RelayoutMainWindow() override;
+    void ReloadTilePictures() override;
+    void HintMoveMade() override;
+    void CloseMainWindow() override;
+    void ShowHelpContents() override;
+    void ShowAbout() override;
+    void UpdateSetupCheckBoxes() override;
+    void StartMusic() override;
+    void StopMusic() override;
+    void ApplyFullScreen() override;
+
+  private:
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnGlCommand(GlCommandEvent& event);
+    void OnChar(wxKeyEvent& event);
+    std::string DataFilePath(const std::string& name) const;
+
+    SystemClock clock_;
+    StdRandom random_;
+    std::string executableFolder_;
+    std::unique_ptr<AtomicFileConfig> config_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<hint::HintSlot> hints_;
+    std::unique_ptr<CommandDispatcher> dispatcher_;
+    std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<wxHtmlHelpController> helpController_;
+    std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;
+    std::unique_ptr<AppWindows> windows_;
+    TextureSet textures_;
+    BadgeTextures badges_;
+    std::vector<wxImage> tileImages_;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(DravoApp);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The folder the game data is unpacked into: a folder of the current user inside the
+// system's temporary folder, which nobody else can read, write or replace. The same
+// folder is used on every run (the next start overwrites it), unless something that is
+// not ours stands in its place; then a fresh folder is made instead.
+class PrivateDataFolder {
+  public:
+    // The system's temporary folder ($TMPDIR, ..., /tmp), empty when there is none.
+    static std::string SystemTempFolder();
+
+    // The private folder inside tempFolder, with a trailing "/". Empty when tempFolder is
+    // empty or no private folder can be had there.
+    static std::string Find(const std::string& tempFolder);
+
+    // The stable name used inside the temporary folder (without a trailing "/").
+    static std::string StableName(const std::string& tempFolder);
+
+    // A real folder (not a symbolic link) owned by the current user, with no access for
+    // group or others.
+    static bool IsPrivate(const std::string& path);
+};

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes the pictures of the game screen in this folder: for each board size, normal play,
+# the game choices open, the statistics card, a hint and the bonus card after a win.
+# Usage: take-game-screenshots.sh BUILD_DIR   (the build must have the game data)
+set -u
+build=$(cd "${1:?build folder}" && pwd)
+out=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
+export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
+export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
+source "$here/lib/harness.sh"
+source "$here/lib/game_screen.sh"
+e2e_require_data
+e2e_init
+
+shot()
+{
+    gs_geometry
+    import -window root -crop "${GS_W}x${GS_H}+${GS_X}+${GS_Y}" +repage "$out/$1"
+}
+
+for n in 3 5 7; do
+    GS_N=5
+    rm -f "$(gs_config)"
+    e2e_start game
+    gs_find_window "${E2E_PID[game]}"
+    if [ "$n" != 5 ]; then
+        read -r x y <<<"$(gs_point matrix_menu:)"
+        gs_move "$x" "$y"
+        sleep 0.3
+        read -r x y <<<"$(gs_point "dv_${n}_b:")"
+        gs_click_at "$x" "$y"
+        sleep 1
+    fi
+    GS_N=$n
+    gs_geometry
+    gs_move 5 5
+    sleep 1.5
+    shot "game-${n}x${n}.png"
+
+    read -r x y <<<"$(gs_point matrix_menu:)"
+    gs_move $((x - 4)) "$y"
+    sleep 0.3
+    gs_move "$x" "$y"
+    sleep 0.8
+    shot "game-${n}x${n}-choices.png"
+    gs_move 5 5
+    sleep 0.3
+
+    gs_menu 1
+    sleep 0.5
+    shot "game-${n}x${n}-statistics.png"
+    gs_move 5 5
+    sleep 0.3
+
+    read -r x y <<<"$(gs_point hint:)"
+    gs_click_at "$x" "$y"
+    gs_move 5 5
+    sleep 1.5
+    shot "game-${n}x${n}-hint.png"
+    e2e_stop game
+
+    # The same goal, one row drag from a win: row 0 (the last line of the text) turned
+    # one cell to the right.
+    value=$(sed -n 's/^OldGameData=//p' "$(gs_config)")
+    goal=$(printf '%b' "$value" | sed -n "3,$((2 + n))p")
+    row0=$(printf '%s\n' "$goal" | tail -n1 | awk '{ printf "%s ", $NF; for (i = 1; i < NF; ++i) printf "%s ", $i }')
+    board=$(printf '%s\n' "$goal" | head -n $((n - 1)); printf '%s\n' "$row0")
+    text=$(printf '%s\n%s\n%s\n\n%s\n%s\n\n%s\n%s\n\n0\n0\n0\n0\n' "$n" "$n" "$goal" "$n" "$board" "$n" "$board")
+    printf 'OldGameData=%s\n' "$(printf '%s' "$text" | awk '{ printf "%s\\n", $0 }')" >"$(gs_config)"
+    e2e_start game
+    gs_find_window "${E2E_PID[game]}"
+    read -r x0 y0 <<<"$(gs_cell 0 2 "$n")"
+    read -r x1 _ <<<"$(gs_cell 0 1 "$n")"
+    gs_drag "$x0" "$y0" "$x1" "$y0"
+    gs_move 5 5
+    sleep 1.5
+    shot "game-${n}x${n}-bonus.png"
+    e2e_stop game
+done
+echo "pictures in $out"

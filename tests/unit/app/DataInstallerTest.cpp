@@ -1,0 +1,225 @@
+#include "DataInstaller.h"
+#include "MessageSink.h"
+#include "TempFolder.h"
+
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RecordedMessages : MessageSink {
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// Entries of a test archive: a name ending in "/" is a folder, anything else a file whose
+// contents are its own name (so every file can be recognised after unpacking).
+void WriteArchive(const fs::path& path, const std::vector<std::string>& names)
+{
+    wxFFileOutputStream out(path.string());
+    wxZipOutputStream zip(out);
+    for (const std::string& name : names) {
+        if (name.back() == '/') {
+            zip.PutNextDirEntry(name);
+            continue;
+        }
+        auto entry = std::make_unique<wxZipEntry>();
+        entry->SetName(wxString::FromUTF8(name), wxPATH_UNIX);
+        ASSERT_TRUE(zip.PutNextEntry(entry.release()));
+        zip.Write(name.data(), name.size());
+    }
+    ASSERT_TRUE(zip.Close());
+}
+
+const std::vector<std::string> kGoodArchive = {
+    "4-3.wav",
+    "START.png",
+    "README",
+    "DV3/",
+    "DV3/1.png",
+    "DV3/boje.dat",
+    "DV5/1.png",
+    "DV5/notes",
+    "DV7/yyng.png",
+    "HELP/",
+    "HELP/GeneralHelp/Help1.png",
+    "HELP/ContextHelp/Exit.png",
+    "Extra/other.png",
+};
+
+class InstallDataTest : public testing::Test {
+  protected:
+    bool Install(const std::vector<std::string>& names)
+    {
+        WriteArchive(archive, names);
+        return Install();
+    }
+    bool Install()
+    {
+        DataInstaller installer(messages);
+        return installer.InstallData(archive.string(), dataFolder);
+    }
+    fs::path Data(const std::string& name) const { return data.path() / name; }
+
+    TempFolder work;
+    TempFolder data;
+    fs::path archive = work.path() / "default.cst";
+    std::string dataFolder = data.slash();
+    RecordedMessages messages;
+};
+
+} // namespace
+
+TEST_F(InstallDataTest, UnpacksSharedFilesSizeFoldersAndHelpPages)
+{
+    ASSERT_TRUE(Install(kGoodArchive));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(dataFolder, data.slash());
+    for (const char* name :
+         {"4-3.wav", "START.png", "DV3/1.png", "DV3/boje.dat", "DV5/1.png", "DV7/yyng.png",
+          "HELP/GeneralHelp/Help1.png", "HELP/ContextHelp/Exit.png"})
+        EXPECT_EQ(ReadFile(Data(name)), name) << name;
+    // Names without a dot and folders other than the size and help folders stay packed.
+    EXPECT_FALSE(fs::exists(Data("README")));
+    EXPECT_FALSE(fs::exists(Data("DV5/notes")));
+    EXPECT_FALSE(fs::exists(Data("Extra")));
+}
+
+TEST_F(InstallDataTest, ReplacesFilesOfAnEarlierRun)
+{
+    WriteFile(Data("4-3.wav"), "an older and longer sound file");
+    ASSERT_TRUE(Install(kGoodArchive));
+    EXPECT_EQ(ReadFile(Data("4-3.wav")), "4-3.wav");
+}
+
+TEST_F(InstallDataTest, MissingSizeFolderIsReportedAfterTheSharedFiles)
+{
+    EXPECT_FALSE(Install({"4-3.wav", "DV3/1.png", "DV5/1.png", "HELP/GeneralHelp/Help1.png"}));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DV7 missing\nAborting."});
+    EXPECT_TRUE(fs::exists(Data("4-3.wav")));
+    EXPECT_TRUE(fs::exists(Data("HELP/GeneralHelp/Help1.png")));
+    // All three folders are looked for before any is unpacked.
+    EXPECT_FALSE(fs::exists(Data("DV3")));
+}
+
+TEST_F(InstallDataTest, SizeFolderWithoutFilesStopsAtThatFolder)
+{
+    EXPECT_FALSE(Install({"DV3/1.png", "DV5/", "DV5/readme", "DV7/1.png"}));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DV5 missing\nAborting."});
+    EXPECT_TRUE(fs::exists(Data("DV3/1.png")));
+    EXPECT_TRUE(fs::is_directory(Data("DV5")));
+    EXPECT_FALSE(fs::exists(Data("DV7")));
+}
+
+TEST_F(InstallDataTest, ArchiveThatCannotBeReadHasNoSizeFolders)
+{
+    EXPECT_FALSE(Install());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"DV3 missing\nAborting."});
+}
+
+TEST_F(InstallDataTest, FolderInPlaceOfTheArchiveIsUsedAsItIs)
+{
+    archive = work.path() / "unpacked";
+    fs::create_directory(archive);
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(dataFolder, archive.string() + "/");
+    EXPECT_TRUE(fs::is_empty(data.path()));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(InstallDataTest, FolderThatCannotBeWrittenIsReported)
+{
+    dataFolder = (work.path() / "gone").string() + "/";
+    EXPECT_FALSE(Install(kGoodArchive));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Problem writing to folder: '" + dataFolder +
+                                                       "'\n Aborting (sorry).... "});
+}
+
+TEST_F(InstallDataTest, HostileEntryNamesAreSkipped)
+{
+    // The data folder sits one level down so that an escape upwards lands where we look.
+    fs::create_directory(data.path() / "root");
+    dataFolder = (data.path() / "root").string() + "/";
+    std::vector<std::string> names = kGoodArchive;
+    for (const char* hostile :
+         {"../up.png", "DV3/../../up2.png", "DV3/../sideways.png", "DV3/deep/er.png",
+          "HELP/a/b/c.png", "C:drive.png", "DV5\\back.png", "..", "HELP/../up3.png"})
+        names.emplace_back(hostile);
+    ASSERT_TRUE(Install(names));
+    EXPECT_TRUE(messages.shown.empty());
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(data.path()))
+        if (entry.is_regular_file())
+            found.push_back(fs::relative(entry.path(), data.path()).string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "root/4-3.wav", "root/DV3/1.png", "root/DV3/boje.dat", "root/DV5/1.png",
+                         "root/DV7/yyng.png", "root/HELP/ContextHelp/Exit.png",
+                         "root/HELP/GeneralHelp/Help1.png", "root/START.png"}));
+}
+
+TEST_F(InstallDataTest, LinkPlantedInTheDataFolderIsNotFollowed)
+{
+    const fs::path victim = work.path() / "victim.txt";
+    WriteFile(victim, "keep me");
+    fs::create_symlink(victim, Data("START.png"));
+    ASSERT_TRUE(Install(kGoodArchive));
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(Data("START.png")));
+    EXPECT_EQ(ReadFile(Data("START.png")), "START.png");
+}
+
+TEST(EntryNames, OnlyPlainNamesOneFolderDeepOrHelpPagesAreSafe)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"a.png", true},
+        {"DV5/a.png", true},
+        {"HELP/Set/a.png", true},
+        {"help/Set/a.png", true},
+        {"DV5/x/a.png", false},
+        {"HELP/a/b/c.png", false},
+        {"../a.png", false},
+        {"./a.png", false},
+        {"DV5/../a.png", false},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {"/a.png", false},
+        {"DV5//a.png", false},
+        {"C:a.png", false},
+        {"C:/a.png", false},
+        {"DV5\\a.png", false},
+        {"a\\..\\b.png", false},
+    };
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(DataInstaller::IsSafeEntryName(name), safe) << name;
+}
+
+TEST(CheckDataSizes, WrongLengthStopsWithOneLineNamingTheFile)
+{
+    TempFolder data;
+    WriteFile(data.path() / "a.png", "12345");
+    fs::create_directory(data.path() / "DV5");
+    WriteFile(data.path() / "DV5" / "b.dat", "123");
+    const ExpectedFileLength right[] = {{"a.png", 5}, {"missing.wav", 99}, {"DV5/b.dat", 3}};
+    const ExpectedFileLength wrong[] = {
+        {"a.png", 5}, {"missing.wav", 99}, {"DV5/b.dat", 4}, {"a.png", 6}};
+
+    std::ostringstream quiet;
+    EXPECT_TRUE(DataInstaller::CheckDataSizes(data.slash(), right, quiet));
+    EXPECT_EQ(quiet.str(), "");
+
+    std::ostringstream err;
+    EXPECT_FALSE(DataInstaller::CheckDataSizes(data.slash(), wrong, err));
+    // Only the first mismatch is reported, on one line with the path and both lengths.
+    EXPECT_EQ(err.str(), "Dravo Game: data file '" + data.slash() +
+                             "DV5/b.dat' is 3 bytes long, expected 4 bytes\n");
+}

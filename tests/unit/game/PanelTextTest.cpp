@@ -1,0 +1,75 @@
+#include "PanelText.h"
+
+#include <wx/fileconf.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+TEST(PanelText, MovesAndBonusesAreUnsigned)
+{
+    EXPECT_EQ(MovesText(0), "0");
+    EXPECT_EQ(MovesText(123), "123");
+    EXPECT_EQ(BonusText(2500), "2500");
+    EXPECT_EQ(BonusText(-1), "4294967295");
+}
+
+TEST(PanelText, ScoreIsProgressTimesTheTypesMultiplierTruncated)
+{
+    const std::map<int, double> multiplier{{0, 1.0}, {3, 1.5}, {5, 2.25}};
+    EXPECT_EQ(ScoreText(multiplier, 0, 12), "12");
+    EXPECT_EQ(ScoreText(multiplier, 3, 7), "10"); // 10.5
+    EXPECT_EQ(ScoreText(multiplier, 5, 3), "6");  // 6.75
+    EXPECT_EQ(ScoreText(multiplier, 4, 9), "0");  // no multiplier for the type
+}
+
+class StatisticsTextsTest : public ::testing::Test {
+  protected:
+    StatisticsTextsTest()
+    {
+        char pattern[] = "/tmp/dravo-stat-test-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder + "/store.conf", "",
+                                                wxCONFIG_USE_LOCAL_FILE);
+    }
+    ~StatisticsTextsTest() override
+    {
+        config.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string folder;
+    std::unique_ptr<wxFileConfig> config;
+};
+
+TEST_F(StatisticsTextsTest, UnwrittenEntriesShowZeroAndTheKeyPrefix)
+{
+    const StatisticsTexts texts = StatisticsTexts::Read(*config, "ANA", "DV5/BASIC/");
+    EXPECT_EQ(texts.gameName, "DV5/BASIC/");
+    EXPECT_EQ(texts.wins, "0");
+    EXPECT_EQ(texts.losses, "0");
+    EXPECT_EQ(texts.bestWin, "0");
+    EXPECT_EQ(texts.averageWin, "0");
+}
+
+TEST_F(StatisticsTextsTest, ReadsThePlayersOwnEntriesForTheGameKind)
+{
+    config->Write("ANA/DV5/BASIC/TotalWins", 4L);
+    config->Write("ANA/DV5/BASIC/TotalLoses", 2L);
+    config->Write("ANA/DV5/BASIC/BestWin", 3100L);
+    config->Write("ANA/DV5/BASIC/AverageWin", 2405L);
+    config->Write("BOB/DV5/BASIC/TotalWins", 9L);
+    config->Write("ANA/DV3/BASIC/TotalWins", 7L);
+    const StatisticsTexts texts = StatisticsTexts::Read(*config, "ANA", "DV5/BASIC/");
+    EXPECT_EQ(texts.wins, "4");
+    EXPECT_EQ(texts.losses, "2");
+    EXPECT_EQ(texts.bestWin, "3100");
+    EXPECT_EQ(texts.averageWin, "2405");
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "GameWindows.h"
+
+#include "AppServices.h"
+#include "Game.h"
+#include "GlSetup.h"
+#include "HelpPager.h"
+#include "ImageFile.h"
+#include "MainDlg.h"
+
+#ifdef DRAVO_HAVE_START_SCREEN
+#include "AboutDravoGame.h"
+#include "StartDialog.h"
+#endif
+
+#include <wx/intl.h>
+
+GameWindows::GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help)
+    : game_(game), hints_(hints), help_(help)
+{
+}
+
+GameWindows::~GameWindows() = default;
+
+int GameWindows::ShowStartScreen()
+{
+#ifdef DRAVO_HAVE_START_SCREEN
+    return StartDialog::Run("welcome.png", "start.png");
+#else
+    return game_.HasSavedGame() ? 1 : 0;
+#endif
+}
+
+void GameWindows::ShowExitScreen()
+{
+#ifdef DRAVO_HAVE_START_SCREEN
+    StartDialog::Run("exit.png", "");
+#endif
+}
+
+wxWindow* GameWindows::CreateMainWindow()
+{
+    // The window's title is its name on the desktop, where the player finds the game.
+    auto* dialog = new MainDlg(game_, hints_, help_, wxGetTranslation("DravoGame"));
+    mainDialog_ = dialog;
+    dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == dialog)
+            mainDialog_ = nullptr;
+        event.Skip();
+    });
+    dialog->Show();
+    return dialog;
+}
+
+void GameWindows::RelayoutMainWindow()
+{
+    if (mainDialog_)
+        mainDialog_->ApplyLayout();
+}
+
+void GameWindows::ShowAbout(wxWindow* parent)
+{
+#ifdef DRAVO_HAVE_START_SCREEN
+    AboutDravoGame about(parent, wxGetTranslation("About Dravo Game"), wxSize(400, 300));
+    about.ShowModal();
+#else
+    (void)parent;
+#endif
+}
+
+void GameWindows::UpdateSetupCheckBoxes()
+{
+    if (mainDialog_ && mainDialog_->setup != nullptr)
+        mainDialog_->setup->UpdateTicks();
+}
+
+void GameWindows::ReloadTilePictures()
+{
+    std::vector<wxImage>& tiles = App().TileImages();
+    tiles.clear();
+    const std::string folder = game_.DataPath(false);
+    for (int k = 1;; ++k) {
+        wxImage picture = LoadImage(folder, std::to_string(k) + ".png", false);
+        if (!picture.IsOk())
+            break;
+        tiles.push_back(std::move(picture));
+    }
+}
+
+void GameWindows::PrepareContextHelp()
+{
+    help_.Open("ContextHelp");
+    help_.page = 51;
+}

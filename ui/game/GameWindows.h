@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AppWindows.h"
+
+class Game;
+class HelpPager;
+class MainDlg;
+namespace hint {
+class HintSlot;
+}
+
+// The windows of the game: the main game dialog with its panels, and the start, closing
+// and About screens.
+class GameWindows : public AppWindows {
+  public:
+    GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help);
+    ~GameWindows() override;
+
+    int ShowStartScreen() override;
+    void ShowExitScreen() override;
+    wxWindow* CreateMainWindow() override;
+    void RelayoutMainWindow() override;
+    void ShowAbout(wxWindow* parent) override;
+    void UpdateSetupCheckBoxes() override;
+    void ReloadTilePictures() override;
+    void PrepareContextHelp() override;
+
+    // The main dialog while it exists.
+    MainDlg* mainDialog() const { return mainDialog_; }
+
+  private:
+    Game& game_;
+    hint::HintSlot& hints_;
+    HelpPager& help_;
+    // Not owned: the window system destroys the dialog when it closes.
+    MainDlg* mainDialog_ = nullptr;
+};

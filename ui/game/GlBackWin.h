@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MasterWindow.h"
+#include "SmoothFollower.h"
+
+#include <wx/glcanvas.h>
+
+#include <memory>
+
+class GlSlaveButton;
+struct GameScreenState;
+
+// The back canvas of the main dialog: draws the screen's background, fading it in after
+// every texture load, hosts every panel of the game screen and turns the mouse into
+// panel hovers, clicks and screen-mode changes. The board canvas is its child.
+class GlBackWin : public wxGLCanvas, public MasterWindow {
+  public:
+    static constexpr int CanvasId = 10099;
+
+    GlBackWin(wxWindow* parent, GameScreenState& screen);
+    ~GlBackWin() override;
+
+    // Loads the application's texture set in this canvas's context when a new game (or
+    // the first paint) asks for it. The board builds its textures from the pictures this
+    // load decodes, so the board calls it before its own paint.
+    void LoadTexturesIfDue();
+    // Forces the next paint to load the textures again (a new background picture).
+    void InvalidateTextures() { texturesLoaded = false; }
+
+    SmoothFollower fade;
+    GlSlaveButton* matrixMenuButton = nullptr;
+    GlSlaveButton* hintButton = nullptr;
+    GlSlaveButton* undoButton = nullptr;
+    GlSlaveButton* redoButton = nullptr;
+
+  private:
+    class CanvasCapture;
+
+    bool MakeCurrent();
+    void SetButtonTextures();
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnMouse(wxMouseEvent& event);
+
+    GameScreenState& screen_;
+    std::unique_ptr<wxGLContext> context_;
+    // Loaded for a new game the board has not caught up with yet: the board's own build
+    // must not make us load twice.
+    bool loadedForNewGame_ = false;
+};

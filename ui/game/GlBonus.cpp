@@ -1,0 +1,42 @@
+#include "GlBonus.h"
+
+#include "AppServices.h"
+#include "Game.h"
+#include "MasterWindow.h"
+#include "PanelDraw.h"
+#include "PanelText.h"
+#include "TextureSet.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include <GL/gl.h>
+
+void GlBonus::Draw()
+{
+    const Game& game = App().GetGame();
+    if (game.screenMode != ModeBonus)
+        return;
+    const char* picture = "bonus.png";
+    if (game.tournamentActive)
+        picture = game.tournamentFinished ? "tour-bonus-total.png" : "tour-bonus.png";
+    DrawPanelPicture(App().Textures().Name(picture));
+    glDisable(GL_TEXTURE_2D);
+
+    const int h = master->canvasRect.height;
+    BitmapFont& font = master->panelFont;
+    DrawTextField(basic, BonusText(game.basicBonus), h, font);
+    DrawTextField(time, BonusText(game.timeBonus), h, font);
+    DrawTextField(moves, BonusText(game.movesBonus), h, font);
+    DrawTextField(total, BonusText(game.basicBonus + game.timeBonus + game.movesBonus), h, font);
+}
+
+void GlBonus::OnClick()
+{
+    Game& game = App().GetGame();
+    game.screenMode = ModeGame;
+    if (game.won)
+        game.LeaveWinScreen();
+    if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
+        wxTheApp->GetTopWindow()->Refresh();
+}

@@ -1,0 +1,49 @@
+#include "GlStat.h"
+
+#include "AppServices.h"
+#include "Game.h"
+#include "GlSlaveButton.h"
+#include "MasterWindow.h"
+#include "PanelDraw.h"
+#include "PanelText.h"
+#include "TextureSet.h"
+
+#include <GL/gl.h>
+
+void GlStat::Draw()
+{
+    Game& game = App().GetGame();
+    if (game.screenMode != ModeStatistics)
+        return;
+    const TextureSet& textures = App().Textures();
+    DrawPanelPicture(textures.Name("stat.png"));
+
+    // The reset button sits on the card; it is placed in canvas pixels, so it renders
+    // from the whole canvas's viewport.
+    if (resetButton != nullptr) {
+        resetButton->hoverTexture = textures.Name("stat-reset.png");
+        GLint saved[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, saved);
+        glViewport(0, 0, master->canvasRect.width, master->canvasRect.height);
+        resetButton->Render();
+        glViewport(saved[0], saved[1], saved[2], saved[3]);
+    }
+
+    const StatisticsTexts texts =
+        StatisticsTexts::Read(game.config(), game.playerName, game.StatisticsPrefix());
+    const int h = master->canvasRect.height;
+    BitmapFont& font = master->panelFont;
+    DrawTextField(winNo, texts.wins, h, font);
+    DrawTextField(lossNo, texts.losses, h, font);
+    DrawTextField(bestWin, texts.bestWin, h, font);
+    DrawTextField(averageWin, texts.averageWin, h, font);
+    DrawTextField(gameName, texts.gameName, h, font);
+}
+
+void GlStat::OnClick()
+{
+    Game& game = App().GetGame();
+    game.screenMode = ModeGame;
+    if (game.won)
+        game.LeaveWinScreen();
+}

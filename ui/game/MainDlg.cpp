@@ -1,0 +1,310 @@
+#include "MainDlg.h"
+
+#include "AppServices.h"
+#include "DataFile.h"
+#include "GLWin.h"
+#include "Game.h"
+#include "GlBackWin.h"
+#include "GlBar.h"
+#include "GlBonus.h"
+#include "GlButton.h"
+#include "GlDynamicSlaveButton.h"
+#include "GlHelp.h"
+#include "GlHint.h"
+#include "GlMenuButton.h"
+#include "GlMoves.h"
+#include "GlScore.h"
+#include "GlSemaforEnd.h"
+#include "GlSemaforStart.h"
+#include "GlSetup.h"
+#include "GlSlaveButton.h"
+#include "GlStat.h"
+#include "GlTime.h"
+#include "HintSlot.h"
+#include "LayoutFile.h"
+#include "PanelPlacement.h"
+#include "TextureSet.h"
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/log.h>
+#include <wx/settings.h>
+
+#include <filesystem>
+
+namespace {
+
+// The screen area a full-screen window's client area can take: the primary display's
+// work area less one window caption.
+wxSize WorkArea(const wxWindow* window)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const int caption = wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, window);
+    return wxSize(area.width, area.height - (caption > 0 ? caption : 0));
+}
+
+void Place(wxWindow* window, const LayoutRect& r)
+{
+    window->SetSize(r.x, r.y, r.width, r.height);
+}
+
+} // namespace
+
+MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxString& title,
+                 const wxSize& size)
+    : game_(game), hints_(hints), helpPager_(help)
+{
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    Create(nullptr, DialogId, title, wxDefaultPosition, size, wxBORDER_NONE | wxFRAME_SHAPED,
+           "dialog");
+    BuildPanels();
+
+    Bind(wxEVT_PAINT, &MainDlg::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &MainDlg::OnEraseBackground, this);
+    Bind(wxEVT_IDLE, &MainDlg::OnIdle, this);
+    Bind(wxEVT_LEFT_DOWN, &MainDlg::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &MainDlg::OnLeftDoubleClick, this);
+    Bind(wxEVT_LEFT_UP, &MainDlg::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &MainDlg::OnMotion, this);
+    Bind(wxEVT_CHAR, &MainDlg::OnKey, this);
+    Bind(wxEVT_KEY_DOWN, &MainDlg::OnKey, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainDlg::OnClose, this);
+
+    ApplyLayout();
+
+    commandPump_.SetOwner(this);
+    Bind(wxEVT_TIMER, &MainDlg::OnCommandPump, this);
+    commandPump_.Start(10);
+}
+
+MainDlg::~MainDlg()
+{
+    commandPump_.Stop();
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void MainDlg::BuildPanels()
+{
+    backWin = new GlBackWin(this, screen);
+    board = new GLWin(backWin, game_, hints_);
+    // The board builds its textures from the pictures the back canvas decodes, so the
+    // back canvas gets the first go at every paint of the board.
+    board->Bind(wxEVT_PAINT, &MainDlg::OnBoardPaint, this);
+
+    MasterWindow& host = *backWin;
+    hintPanel = host.AddSlave<GlHint>(screen, hints_);
+    for (int i = 0; i < 4; ++i)
+        menuButtons[static_cast<std::size_t>(i)] =
+            host.AddSlave<GlMenuButton>(screen, hints_, 10146 + i);
+    stat = host.AddSlave<GlStat>();
+    statReset = host.AddSlave<GlSlaveButton>(ModeStatistics, 10150);
+    stat->resetButton = statReset;
+    bonus = host.AddSlave<GlBonus>();
+    score = host.AddSlave<GlScore>();
+    startLight = host.AddSlave<GlSemaforStart>();
+    endLight = host.AddSlave<GlSemaforEnd>();
+    bar = host.AddSlave<GlBar>();
+    time = host.AddSlave<GlTime>();
+    moves = host.AddSlave<GlMoves>();
+    badge = host.AddSlave<GlDynamicSlaveButton>();
+    badge->selectedChoice = [this] { return screen.selectedChoice; };
+    screen.badge = badge;
+    matrixMenu = host.AddSlave<GlSlaveButton>(ModeMatrixMenu, 0);
+    for (const auto& [id, key] : GameChoiceKeys())
+        gameButtons.push_back(host.AddSlave<GlButton>(screen, hints_, id));
+    redo = host.AddSlave<GlSlaveButton>(255, 10143);
+    undo = host.AddSlave<GlSlaveButton>(255, 10144);
+    hintButton = host.AddSlave<GlSlaveButton>(255, 10145);
+    help = host.AddSlave<GlHelp>(helpPager_);
+    helpPrevious = host.AddSlave<GlSlaveButton>(ModeHelp, 10151);
+    helpExit = host.AddSlave<GlSlaveButton>(ModeHelp, 10152);
+    helpNext = host.AddSlave<GlSlaveButton>(ModeHelp, 10153);
+    help->previousButton = helpPrevious;
+    help->exitButton = helpExit;
+    help->nextButton = helpNext;
+    setup = host.AddSlave<GlSetup>();
+    // Sound, music, full screen, automatic hint: a hover box, then its tick box on top.
+    const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
+                                       GlSetup::AutoHint};
+    const int commands[] = {10154, 10155, 10156, 10157};
+    for (int i = 0; i < 4; ++i) {
+        const auto option = static_cast<std::size_t>(options[i]);
+        setup->hoverBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
+        setup->tickBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
+    }
+
+    backWin->matrixMenuButton = matrixMenu;
+    backWin->hintButton = hintButton;
+    backWin->undoButton = undo;
+    backWin->redoButton = redo;
+}
+
+bool MainDlg::ApplyLayout()
+{
+    SetName("DravoGame");
+    const std::string sizeFolder = game_.DataPath(false);
+    wxImage picture;
+    {
+        const std::string path = FindDataFile(sizeFolder, "background.png");
+        std::error_code ec;
+        wxLogNull quiet;
+        if (!std::filesystem::is_regular_file(path, ec) ||
+            !picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+            return false;
+    }
+    background = wxBitmap(picture);
+    game_.screenMode = ModeGame;
+    screen.menuOpen = false;
+
+    LayoutMap layout = ReadLayoutFile(FindDataFile(sizeFolder, "prozori-shaped.dat"), true);
+    ResolveBackground(layout, picture.GetWidth(), picture.GetHeight());
+    const wxSize work = WorkArea(this);
+    FitLayoutToScreen(layout, game_.fullScreenOn, work.x, work.y);
+    const PanelPlacement p = PanelPlacement::FromLayout(layout);
+
+    Place(this, p.background);
+    const wxSize client = GetClientSize();
+    backWin->SetSize(client);
+    backWin->canvasRect = LayoutRect{0, 0, client.x, client.y};
+    backWin->backgroundImage = std::make_shared<wxImage>(picture.Mirror(false));
+    backWin->InvalidateTextures();
+    Place(board, p.frame);
+
+    hintPanel->rect = p.hintWin;
+    hintPanel->matrix = p.hintWinMatrix;
+    hintPanel->monitor = p.hintWinMonitor;
+    screen.menuArea = p.menu;
+    for (std::size_t i = 0; i < menuButtons.size(); ++i) {
+        menuButtons[i]->rect = p.menuEntries[i];
+        const auto [lower, upper] = MenuStrip(static_cast<int>(i));
+        menuButtons[i]->lower = lower;
+        menuButtons[i]->upper = upper;
+    }
+    stat->rect = p.stat;
+    stat->gameName = p.statGameName;
+    stat->averageWin = p.statAverageWin;
+    stat->bestWin = p.statBestWin;
+    stat->winNo = p.statWinNo;
+    stat->lossNo = p.statLossNo;
+    statReset->rect = p.statReset;
+    statReset->normalTexture = 0;
+    statReset->hoverTexture = App().Textures().Name("stat-reset.png");
+    bonus->rect = p.bonus;
+    bonus->basic = p.bonusBasic;
+    bonus->time = p.bonusTime;
+    bonus->moves = p.bonusMoves;
+    bonus->total = p.bonusTotal;
+    score->rect = layout["points:"];
+    startLight->rect = layout["start:"];
+    endLight->rect = layout["end:"];
+    bar->rect = layout["bar:"];
+    time->rect = layout["time:"];
+    moves->rect = layout["moves:"];
+    badge->rect = layout["game_badge:"];
+    matrixMenu->rect = layout["matrix_menu:"];
+    matrixMenu->normalTexture = 0;
+    matrixMenu->hoverTexture = App().Textures().Name("MatrixMenu.png");
+    const auto& choices = GameChoiceKeys();
+    for (std::size_t i = 0; i < gameButtons.size(); ++i)
+        gameButtons[i]->rect = layout[choices[i].second];
+    redo->rect = layout["redo:"];
+    undo->rect = layout["undo:"];
+    hintButton->rect = layout["hint:"];
+    help->rect = p.stat;
+    helpPrevious->rect = p.helpPrevious;
+    helpNext->rect = p.helpNext;
+    setup->rect = p.setup;
+    const LayoutRect boxes[] = {LayoutRect{}, p.setupSound, p.setupFullScreen, p.setupAutoHint};
+    for (std::size_t i = 0; i < 4; ++i) {
+        setup->hoverBoxes[i]->rect = boxes[i];
+        setup->tickBoxes[i]->rect = boxes[i];
+    }
+    return true;
+}
+
+void MainDlg::LeaveWinScreen()
+{
+    game_.LeaveWinScreen();
+}
+
+void MainDlg::OnBoardPaint(wxPaintEvent& event)
+{
+    backWin->LoadTexturesIfDue();
+    event.Skip();
+}
+
+void MainDlg::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    bar->Advance();
+}
+
+void MainDlg::OnEraseBackground(wxEraseEvent&) {}
+
+void MainDlg::OnIdle(wxIdleEvent& event)
+{
+    if (!bar->Advance()) {
+        Refresh();
+        Update();
+        event.RequestMore();
+    }
+}
+
+void MainDlg::OnLeftDown(wxMouseEvent& event)
+{
+    if (game_.won) {
+        game_.screenMode = ModeGame;
+        LeaveWinScreen();
+        return;
+    }
+    if (!HasCapture())
+        CaptureMouse();
+    const wxPoint pointer = ClientToScreen(event.GetPosition());
+    const wxPoint corner = GetPosition();
+    dragX = pointer.x - corner.x;
+    dragY = pointer.y - corner.y;
+}
+
+void MainDlg::OnLeftDoubleClick(wxMouseEvent&)
+{
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void MainDlg::OnLeftUp(wxMouseEvent&)
+{
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void MainDlg::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (event.Dragging() && event.LeftIsDown()) {
+        const wxPoint pointer = ClientToScreen(event.GetPosition());
+        Move(pointer.x - dragX, pointer.y - dragY);
+    }
+}
+
+void MainDlg::OnKey(wxKeyEvent&)
+{
+    // The game screen ignores the keyboard.
+}
+
+void MainDlg::OnClose(wxCloseEvent&)
+{
+    hints_.clearHint();
+    commandPump_.Stop();
+    // Hidden, the screen stops repainting, so the idle time that deletes the window
+    // comes at once.
+    Hide();
+    Destroy();
+}
+
+void MainDlg::OnCommandPump(wxTimerEvent&)
+{
+    if (wxTheApp != nullptr && wxTheApp->HasPendingEvents())
+        wxTheApp->ProcessPendingEvents();
+}

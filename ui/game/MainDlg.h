@@ -1,0 +1,103 @@
+#pragma once
+
+#include "GameScreenState.h"
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <vector>
+
+class Game;
+class GLWin;
+class GlBackWin;
+class GlBar;
+class GlBonus;
+class GlButton;
+class GlDynamicSlaveButton;
+class GlHelp;
+class GlHint;
+class GlMenuButton;
+class GlMoves;
+class GlScore;
+class GlSemaforEnd;
+class GlSemaforStart;
+class GlSetup;
+class GlSlaveButton;
+class GlStat;
+class GlTime;
+class HelpPager;
+namespace hint {
+class HintSlot;
+}
+
+// The game's main window: a borderless dialog covered by the back canvas, which hosts
+// every panel of the game screen, with the board canvas on top. It places them from the
+// layout of the current board size, lets the player drag the window and leaves the win
+// screen on a click. The panels belong to the back canvas; the pointers here are for use.
+class MainDlg : public wxDialog {
+  public:
+    static constexpr int DialogId = 10016;
+
+    MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxString& title,
+            const wxSize& size = wxSize(400, 300));
+    ~MainDlg() override;
+
+    // Places the window and every panel from the size folder's background picture and
+    // layout. False (and nothing changed) when the background picture cannot be loaded.
+    bool ApplyLayout();
+    // A click on the win screen starts the next game (and in a tournament its next type).
+    void LeaveWinScreen();
+
+    GameScreenState screen;
+    wxBitmap background;
+    int dragX = 0;
+    int dragY = 0;
+
+    GlBackWin* backWin = nullptr;
+    GLWin* board = nullptr;
+    GlHint* hintPanel = nullptr;
+    std::array<GlMenuButton*, 4> menuButtons{};
+    GlStat* stat = nullptr;
+    GlSlaveButton* statReset = nullptr;
+    GlBonus* bonus = nullptr;
+    GlScore* score = nullptr;
+    GlSemaforStart* startLight = nullptr;
+    GlSemaforEnd* endLight = nullptr;
+    GlBar* bar = nullptr;
+    GlTime* time = nullptr;
+    GlMoves* moves = nullptr;
+    GlDynamicSlaveButton* badge = nullptr;
+    GlSlaveButton* matrixMenu = nullptr;
+    std::vector<GlButton*> gameButtons;
+    GlSlaveButton* redo = nullptr;
+    GlSlaveButton* undo = nullptr;
+    GlSlaveButton* hintButton = nullptr;
+    GlHelp* help = nullptr;
+    GlSlaveButton* helpPrevious = nullptr;
+    GlSlaveButton* helpExit = nullptr;
+    GlSlaveButton* helpNext = nullptr;
+    GlSetup* setup = nullptr;
+
+  private:
+    void BuildPanels();
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnKey(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnBoardPaint(wxPaintEvent& event);
+    void OnCommandPump(wxTimerEvent& event);
+
+    Game& game_;
+    hint::HintSlot& hints_;
+    HelpPager& helpPager_;
+    // The game screen repaints continuously; under GTK the repaints outrank the idle time
+    // in which queued commands are carried out, so a timer hands them over instead.
+    wxTimer commandPump_;
+};

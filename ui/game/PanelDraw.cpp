@@ -1,0 +1,65 @@
+#include "PanelDraw.h"
+
+#include "BitmapFont.h"
+#include "GlDraw.h"
+
+#include <GL/gl.h>
+
+void DrawPanelPicture(TextureName texture)
+{
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor3d(1.0, 1.0, 1.0);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0.0, 0.0);
+    glVertex2d(0.0, 0.0);
+    glTexCoord2d(1.0, 0.0);
+    glVertex2d(1.0, 0.0);
+    glTexCoord2d(1.0, 1.0);
+    glVertex2d(1.0, 1.0);
+    glTexCoord2d(0.0, 1.0);
+    glVertex2d(0.0, 1.0);
+    glEnd();
+}
+
+void DrawTextField(const LayoutRect& field, const std::string& text, int canvasHeight,
+                   BitmapFont& font)
+{
+    if (field.width <= 0 || field.height <= 0)
+        return;
+    GLint saved[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, saved);
+    glViewport(field.x, canvasHeight - field.y - field.height + 1, field.width, field.height);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, static_cast<double>(field.width) / field.height, 0.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor3d(0.0, 0.0, 0.0);
+    DrawText(font, text);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(saved[0], saved[1], saved[2], saved[3]);
+}
+
+void DrawPanelText(const std::string& text, int panelWidth, int panelHeight, double scaleX,
+                   double scaleY, double scaleZ, BitmapFont& font)
+{
+    if (panelWidth <= 0 || panelHeight <= 0)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, static_cast<double>(panelWidth) / panelHeight, 0.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glScaled(scaleX, scaleY, scaleZ);
+    glColor3d(0.0, 0.0, 0.0);
+    DrawText(font, text);
+}

@@ -1,0 +1,78 @@
+#include "PanelPlacement.h"
+
+LayoutRect Offset(const LayoutRect& relative, const LayoutRect& panel)
+{
+    return LayoutRect{relative.x + panel.x, relative.y + panel.y, relative.width, relative.height};
+}
+
+LayoutRect MenuEntryRect(const LayoutRect& menu, int i)
+{
+    const int h = menu.height / 4;
+    return LayoutRect{menu.x, menu.y + i * h, menu.width, h};
+}
+
+std::pair<float, float> MenuStrip(int i)
+{
+    const float lower = 0.75f - 0.25f * static_cast<float>(i);
+    return {lower, lower + 0.25f};
+}
+
+void ResolveBackground(LayoutMap& layout, int pictureWidth, int pictureHeight)
+{
+    LayoutRect& background = layout["background:"];
+    if (background.width > 0 && background.height > 0)
+        return;
+    background.width = pictureWidth;
+    background.height = pictureHeight;
+}
+
+PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
+{
+    PanelPlacement p;
+    p.background = layout["background:"];
+    p.frame = layout["frame:"];
+    p.hintWin = layout["hint_win:"];
+    p.hintWinMatrix = layout["hint_win_matrix:"];
+    p.hintWinMonitor = layout["hint_win_monitor:"];
+
+    p.menu = layout["menu:"];
+    for (int i = 0; i < 4; ++i)
+        p.menuEntries[static_cast<std::size_t>(i)] = MenuEntryRect(p.menu, i);
+
+    p.stat = layout["stat:"];
+    p.statReset = Offset(layout["stat_reset:"], p.stat);
+    p.statGameName = Offset(layout["stat_game_name:"], p.stat);
+    p.statAverageWin = Offset(layout["stat_average_win:"], p.stat);
+    p.statBestWin = Offset(layout["stat_best_win:"], p.stat);
+    p.statWinNo = Offset(layout["stat_win_no:"], p.stat);
+    p.statLossNo = Offset(layout["stat_loss_no:"], p.stat);
+
+    const LayoutRect bonusOrigin = layout["bonus:"];
+    p.bonusBasic = Offset(layout["bonus_basic:"], bonusOrigin);
+    p.bonusTime = Offset(layout["bonus_time:"], bonusOrigin);
+    p.bonusMoves = Offset(layout["bonus_moves:"], bonusOrigin);
+    p.bonusTotal = Offset(layout["bonus_total:"], bonusOrigin);
+    p.bonus = p.menu;
+
+    const int fifth = p.stat.width / 5;
+    p.helpPrevious = LayoutRect{p.stat.x, p.stat.y, fifth, p.stat.height};
+    p.helpNext = LayoutRect{p.stat.x + 4 * fifth, p.stat.y, fifth, p.stat.height};
+
+    p.setup = layout["setup:"];
+    p.setupSound = Offset(layout["setup-sound:"], p.setup);
+    p.setupFullScreen = Offset(layout["setup-full-screen:"], p.setup);
+    p.setupAutoHint = Offset(layout["setup-autohint:"], p.setup);
+    return p;
+}
+
+const std::vector<std::pair<int, const char*>>& GameChoiceKeys()
+{
+    static const std::vector<std::pair<int, const char*>> keys = {
+        {10112, "dv3:"},     {10113, "dv5:"},    {10114, "dv7:"},    {10117, "hiddenpath:"},
+        {10118, "fixedyy:"}, {10119, "basic:"},  {10120, "zen:"},    {10122, "dv_3_h:"},
+        {10123, "dv_3_y:"},  {10124, "dv_3_b:"}, {10125, "dv_3_z:"}, {10126, "dv_5_h:"},
+        {10127, "dv_5_y:"},  {10128, "dv_5_b:"}, {10129, "dv_5_z:"}, {10130, "dv_7_h:"},
+        {10131, "dv_7_y:"},  {10132, "dv_7_b:"}, {10133, "dv_7_z:"},
+    };
+    return keys;
+}

@@ -1,0 +1,42 @@
+#include "PanelText.h"
+
+#include <wx/confbase.h>
+
+#include <cstdio>
+
+std::string MovesText(int moveCount)
+{
+    return std::to_string(static_cast<unsigned>(moveCount));
+}
+
+std::string ScoreText(const std::map<int, double>& typeMultiplier, int gameType, int progressCount)
+{
+    const auto it = typeMultiplier.find(gameType);
+    const double multiplier = it == typeMultiplier.end() ? 0.0 : it->second;
+    const int value = static_cast<int>(multiplier * static_cast<unsigned>(progressCount));
+    return std::to_string(value);
+}
+
+std::string BonusText(int bonus)
+{
+    return std::to_string(static_cast<unsigned>(bonus));
+}
+
+StatisticsTexts StatisticsTexts::Read(const wxConfigBase& config, const std::string& playerName,
+                                      const std::string& prefix)
+{
+    const std::string key = playerName + "/" + prefix;
+    auto number = [&](const char* name) {
+        long value = 0;
+        if (!config.Read(wxString::FromUTF8(key + name), &value, 0L))
+            value = 0;
+        return std::to_string(value);
+    };
+    StatisticsTexts texts;
+    texts.gameName = prefix;
+    texts.wins = number("TotalWins");
+    texts.losses = number("TotalLoses");
+    texts.bestWin = number("BestWin");
+    texts.averageWin = number("AverageWin");
+    return texts;
+}
