@@ -749,9 +749,9 @@ void Game::LoadGame()
     wxString value;
     SavedGameRecord saved;
     // A damaged value is refused as a whole, as if there were none; it stays stored
-    // until the next save replaces it.
+    // until the next save replaces it. The whole value counts: text after a NUL too.
     if (!config_.Read(Wx(PlayerKey(kSavedGameKey)), &value) ||
-        !saved.parse(std::string(value.utf8_str()))) {
+        !saved.parse(value.utf8_string())) {
         NewGame(3);
     } else {
         NewGame(saved.boardSize);

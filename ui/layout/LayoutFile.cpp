@@ -114,8 +114,10 @@ LayoutMap ReadLayoutFile(const std::string& path, bool lowerCaseKeys)
 void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int workAreaHeight)
 {
     LayoutRect& background = map["background:"];
-    background.x = (workAreaWidth - background.width) / 2;
-    background.y = (workAreaHeight - background.height) / 2;
+    // In 64 bits: a file may give any size, and the halved difference always fits an int.
+    background.x = static_cast<int>((static_cast<long long>(workAreaWidth) - background.width) / 2);
+    background.y =
+        static_cast<int>((static_cast<long long>(workAreaHeight) - background.height) / 2);
     if (!fullScreen)
         return;
     // Without a background size there is nothing to stretch from: keep the window layout.

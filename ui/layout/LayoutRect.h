@@ -9,9 +9,11 @@ struct LayoutRect {
     int height = 0;
 
     // The right and bottom edges are outside, so an empty rectangle contains nothing.
+    // The edges are summed in 64 bits: a layout file may give any int.
     bool Contains(int px, int py) const
     {
-        return px >= x && px < x + width && py >= y && py < y + height;
+        return px >= x && px < static_cast<long long>(x) + width && py >= y &&
+               py < static_cast<long long>(y) + height;
     }
     bool operator==(const LayoutRect&) const = default;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+// A private file that holds the current input, for readers that take a path. Made once
+// per process with an unpredictable name (in memory when the machine has /dev/shm) and
+// removed at exit.
+class TempInputFile {
+  public:
+    TempInputFile()
+    {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/dravo-fuzz-XXXXXX";
+        fd_ = ::mkstemp(pattern.data());
+        if (fd_ < 0) {
+            std::perror("mkstemp");
+            std::abort();
+        }
+        path_ = pattern;
+    }
+    ~TempInputFile()
+    {
+        ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+    TempInputFile(const TempInputFile&) = delete;
+    TempInputFile& operator=(const TempInputFile&) = delete;
+
+    // Replaces the contents with the bytes; returns the path.
+    const std::string& hold(const std::uint8_t* data, std::size_t size)
+    {
+        if (::ftruncate(fd_, 0) != 0)
+            std::abort();
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
+            if (n <= 0)
+                std::abort();
+            done += static_cast<std::size_t>(n);
+        }
+        return path_;
+    }
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+};
