@@ -17,6 +17,8 @@ packages=(
   # tests on a virtual display
   xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   wx3.2-headers
+  # the Debian package and its check
+  dpkg-dev file desktop-file-utils appstream
 )
 
 if [ "$(id -u)" -eq 0 ]; then
