@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Takes the pictures of the start screen (the intro, the name entry) and of the closing
+# screen in this folder.
+# Usage: take-start-screenshots.sh BUILD_DIR   (the build must have the game data)
+set -u
+build=$(cd "${1:?build folder}" && pwd)
+out=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
+export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
+export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
+source "$here/lib/harness.sh"
+source "$here/lib/game_screen.sh"
+source "$here/lib/start_screen.sh"
+e2e_require_data
+e2e_init
+
+e2e_start game
+pid=${E2E_PID[game]}
+ss_wait_dialog "$pid" start
+# Into the intro, where the board has built up.
+sleep 2.5
+ss_shot "$out/start-video.png"
+read -r x y <<<"$(ss_point start torus:)"
+xdotool mousemove "$x" "$y"
+e2e_key space
+e2e_type "$SS_NAME"
+ss_wait_name_entry
+# The pointer on "new game" shows its hover picture.
+read -r x y <<<"$(ss_point start new_game:)"
+xdotool mousemove "$((x - 3))" "$y"
+sleep 0.2
+xdotool mousemove "$x" "$y"
+sleep 0.5
+ss_shot "$out/start-name.png"
+xdotool click 1
+ss_gone "$pid" || e2e_fail "the start screen stayed"
+
+gs_find_window "$pid"
+e2e_close_window "$GS_WID"
+ss_wait_dialog "$pid" end
+sleep 1.5
+ss_shot "$out/closing.png"
+ss_dismiss_closing "$pid"
+e2e_wait_exit "$pid" 10
+unset "E2E_PID[game]"
+echo "pictures in $out"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Each option of the setup page is written to the configuration as soon as it is clicked;
+# full screen also stretches the game screen over the work area and back.
+source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/game_screen.sh"
+source "$(dirname "$0")/lib/start_screen.sh"
+e2e_require_data
+e2e_init
+
+e2e_start game
+ss_pass "${E2E_PID[game]}"
+gs_find_window "${E2E_PID[game]}"
+config=$(gs_config)
+
+# Clicks an option's box on the setup page (opened from the menu first) and waits for the
+# setting to reach the configuration file.
+toggle()
+{
+    local key=$1 name=$2 want=$3 x y i
+    gs_menu 0
+    read -r x y <<<"$(gs_point "$key" "$GS_N" setup:)"
+    gs_click_at "$x" "$y"
+    for i in $(seq 30); do
+        [ "$(gs_setting "$name")" = "$want" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "$name is '$(gs_setting "$name")' after clicking $key, not $want"
+}
+
+toggle setup-sound: SoundsOn 0
+toggle setup-sound: SoundsOn 1
+toggle setup-autohint: HintOn 1
+
+windowed_w=$GS_W
+toggle setup-full-screen: FullScreenOn 1
+sleep 1
+gs_geometry
+[ "$GS_X" = 0 ] && [ "$GS_Y" = 0 ] && [ "$GS_W" -gt "$windowed_w" ] ||
+    e2e_fail "full screen window at $GS_X,$GS_Y size ${GS_W}x$GS_H"
+toggle setup-full-screen: FullScreenOn 0
+sleep 1
+gs_geometry
+[ "$GS_W" = "$windowed_w" ] || e2e_fail "the window did not return to its size ($GS_W)"
+
+ss_quit game
+[ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
+grep -q '^HintOn=1$' "$config" || e2e_fail "HintOn lost at exit"
+echo "PASS"

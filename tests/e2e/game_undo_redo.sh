@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A row drag is counted as a move; undo puts the board back and redo makes the move again.
+source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/game_screen.sh"
+source "$(dirname "$0")/lib/start_screen.sh"
+e2e_require_data
+e2e_init
+gs_seed_one_move_from_win
+
+e2e_start game
+ss_pass "${E2E_PID[game]}" "$SS_NAME" last
+gs_find_window "${E2E_PID[game]}"
+gs_move 5 5
+sleep 1
+e2e_screenshot "$E2E_WORK/start.png"
+
+# The top row one cell further to the right: away from the win.
+read -r x0 y0 <<<"$(gs_cell 0 1)"
+read -r x1 _ <<<"$(gs_cell 0 2)"
+gs_drag "$x0" "$y0" "$x1" "$y0"
+gs_move 5 5
+# Long enough for the tile under the pointer to stop wobbling.
+sleep 2
+e2e_screenshot "$E2E_WORK/moved.png"
+gs_tiles_changed "$E2E_WORK/start.png" "$E2E_WORK/moved.png" ||
+    e2e_fail "the drag did not move the row"
+
+read -r ux uy <<<"$(gs_point undo:)"
+read -r rx ry <<<"$(gs_point redo:)"
+gs_click_at "$ux" "$uy"
+gs_move 5 5
+sleep 1
+e2e_screenshot "$E2E_WORK/undone.png"
+gs_tiles_changed "$E2E_WORK/start.png" "$E2E_WORK/undone.png" &&
+    e2e_fail "undo did not restore the board"
+
+gs_click_at "$rx" "$ry"
+gs_move 5 5
+sleep 1
+e2e_screenshot "$E2E_WORK/redone.png"
+gs_tiles_changed "$E2E_WORK/moved.png" "$E2E_WORK/redone.png" &&
+    e2e_fail "redo did not make the move again"
+
+ss_quit game
+[ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
+# Row 0 (the last line of the text) turned two cells to the right of the goal.
+want='5 3 1 4 2 4 5 1 2 3 6 6 0 6 6 3 2 1 5 4 3 5 2 4 1 '
+[ "$(gs_saved_board 1)" = "$want" ] || e2e_fail "saved board '$(gs_saved_board 1)'"
+[ "$(gs_saved_moves)" -ge 1 ] || e2e_fail "the move was not counted"
+echo "PASS"

@@ -1,0 +1,194 @@
+# Positions on the game screen, computed from the layout files of the unpacked game data
+# and the window's place on the screen. Source after harness.sh, once the game runs.
+#
+#   gs_find_window PID            waits for the game window; sets GS_WID
+#   gs_geometry                   reads the window's place and size into GS_X GS_Y GS_W GS_H
+#   gs_rect KEY [N]               "left top width height" of a layout key in design pixels
+#   gs_point KEY [N] [PARENT]     screen point at the centre of KEY (relative to PARENT)
+#   gs_cell ROW COL [N]           screen point at the centre of a board cell
+#   gs_drag X0 Y0 X1 Y1           drags with the left button
+#   gs_region KEY [N]             "X Y W H" of KEY in screen pixels
+#   gs_changed A.png B.png X Y W H  true when the region differs between two screenshots
+#   gs_saved_field INDEX          token INDEX (0-based) of the saved game in the config;
+#                                 the gs_saved_* helpers read the game of the player SS_NAME
+#   gs_seed_one_move_from_win [TYPE]  a saved game of SS_NAME, one move from a win
+
+GS_N=5
+
+gs_data() { echo "$TMPDIR/dravo-game-$(id -u)"; }
+gs_config() { echo "$HOME/.config/DravoAppPromo5.conf"; }
+
+gs_find_window()
+{
+    GS_WID=$(e2e_wait_window "$1" DravoGame) || e2e_fail "no game window"
+    sleep 1
+    gs_geometry
+}
+
+gs_geometry()
+{
+    eval "$(xdotool getwindowgeometry --shell "$GS_WID")"
+    GS_X=$X GS_Y=$Y GS_W=$WIDTH GS_H=$HEIGHT
+}
+
+# The file gives top, left, height and width; keys are matched without regard to case.
+gs_rect()
+{
+    local key=$1 n=${2:-$GS_N}
+    awk -v key="$key" '{ sub(/#.*/, "") } NF >= 1 && tolower($1) == key {
+            r = ($3 + 0) " " ($2 + 0) " " ($5 + 0) " " ($4 + 0) } END { print r }' \
+        "$(gs_data)/DV$n/prozori-shaped.dat"
+}
+
+# Design pixels to screen pixels: the window may be stretched (full screen).
+gs_scale()
+{
+    local n=$1 x=$2 y=$3
+    read -r _ _ bw bh <<<"$(gs_rect background: "$n")"
+    echo "$((GS_X + x * GS_W / bw)) $((GS_Y + y * GS_H / bh))"
+}
+
+gs_point()
+{
+    local key=$1 n=${2:-$GS_N} parent=${3:-} x y w h px=0 py=0
+    read -r x y w h <<<"$(gs_rect "$key" "$n")"
+    [ -n "$w" ] || e2e_fail "no layout key $key"
+    [ -z "$parent" ] || read -r px py _ _ <<<"$(gs_rect "$parent" "$n")"
+    gs_scale "$n" $((px + x + w / 2)) $((py + y + h / 2))
+}
+
+gs_region()
+{
+    local key=$1 n=${2:-$GS_N} x y w h x0 y0 x1 y1
+    read -r x y w h <<<"$(gs_rect "$key" "$n")"
+    read -r x0 y0 <<<"$(gs_scale "$n" "$x" "$y")"
+    read -r x1 y1 <<<"$(gs_scale "$n" $((x + w)) $((y + h)))"
+    echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
+}
+
+# The board canvas draws its cells inside a 5-pixel margin; row 0 is at the top.
+gs_cell()
+{
+    local row=$1 col=$2 n=${3:-$GS_N} x y w h
+    read -r x y w h <<<"$(gs_region frame: "$n")"
+    local cw=$(((w - 10) * 100 / n)) ch=$(((h - 10) * 100 / n))
+    echo "$((x + 5 + (col * cw + cw / 2) / 100)) $((y + 5 + (row * ch + ch / 2) / 100))"
+}
+
+gs_move() { xdotool mousemove "$1" "$2"; }
+# Moves there in two steps (the panels react to motion), then clicks.
+gs_click_at()
+{
+    xdotool mousemove "$(($1 - 3))" "$(($2 - 2))"
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+}
+# Presses at X0 Y0 and moves to X1 Y1 in steps, holding the button (gs_drag_hold), then
+# lets go (gs_release).
+gs_drag_hold()
+{
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.2
+    local i
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8))
+        sleep 0.05
+    done
+    sleep 0.2
+}
+gs_release()
+{
+    xdotool mouseup 1
+    sleep 0.5
+}
+gs_drag()
+{
+    gs_drag_hold "$@"
+    gs_release
+}
+
+gs_changed()
+{
+    local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6 diff
+    convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/crop-a.png"
+    convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/crop-b.png"
+    diff=$(compare -metric RMSE "$E2E_WORK/crop-a.png" "$E2E_WORK/crop-b.png" null: 2>&1 |
+        sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v d="${diff:-0}" 'BEGIN { exit !(d > 0.03) }'
+}
+
+# The saved game of a player (default: the one the tests type on the start screen), one
+# token per line.
+gs_saved_tokens()
+{
+    local player=${1:-${SS_NAME:-E2E}}
+    awk -v group="[$player]" '/^\[/ { inside = ($0 == group); next }
+            inside && sub(/^OldGameData=/, "") { print }' "$(gs_config)" |
+        sed 's/\\n/ /g' | tr -s ' ' '\n' | sed '/^$/d'
+}
+gs_saved_field() { gs_saved_tokens | sed -n "$(($1 + 1))p"; }
+gs_setting() { sed -n "s/^$1=//p" "$(gs_config)"; }
+
+# Fields of the saved game of size N: the goal (0), the board (1) or the start board (2)
+# as one line of N*N numbers (last row first), and the counters after them.
+gs_saved_board()
+{
+    local which=$1 n=${2:-$GS_N}
+    gs_saved_tokens | sed -n "$((3 + which * (n * n + 1))),$((2 + which * (n * n + 1) + n * n))p" |
+        tr '\n' ' '
+}
+gs_saved_moves() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 5)); }
+gs_saved_type() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 6)); }
+
+# Centre of entry I (0 = top) of the pop-up menu.
+gs_menu_entry()
+{
+    local i=$1 n=${2:-$GS_N} x y w h
+    read -r x y w h <<<"$(gs_rect menu: "$n")"
+    gs_scale "$n" $((x + w / 2)) $((y + i * (h / 4) + h / 8))
+}
+# Opens the pop-up menu and clicks entry I.
+gs_menu()
+{
+    local x y
+    read -r x y <<<"$(gs_menu_entry "$1")"
+    gs_click_at "$x" "$y"
+}
+
+# Seeds the configuration with a saved 5 x 5 game of the tests' player whose board is the
+# goal with its top row (row 0) turned one cell to the right: one row drag to the left wins
+# it. TYPE is the game type code (default 0, basic). "last game" on the start screen
+# continues it.
+gs_seed_one_move_from_win()
+{
+    local type=${1:-0}
+    local goal='5 3 1 4 2 \n4 5 1 2 3 \n6 6 0 6 6 \n3 2 1 5 4 \n2 4 1 3 5 \n'
+    local board='5 3 1 4 2 \n4 5 1 2 3 \n6 6 0 6 6 \n3 2 1 5 4 \n5 2 4 1 3 \n'
+    mkdir -p "$HOME/.config"
+    printf '[%s]\nOldGameData=5\\n5\\n%s\\n5\\n%s\\n5\\n%s\\n0\\n0\\n%s\\n0\\n\n' \
+        "${SS_NAME:-E2E}" "$goal" "$board" "$board" "$type" >>"$(gs_config)"
+}
+GS_SEED_GOAL='5 3 1 4 2 4 5 1 2 3 6 6 0 6 6 3 2 1 5 4 2 4 1 3 5 '
+GS_SEED_BOARD='5 3 1 4 2 4 5 1 2 3 6 6 0 6 6 3 2 1 5 4 5 2 4 1 3 '
+
+# True when a tile differs between two screenshots, judged at the middle of every cell
+# (the lines between the cells take the board's changing background colour).
+gs_tiles_changed()
+{
+    local a=$1 b=$2 n=${3:-$GS_N} r c x y fx fy fw fh cw ch crops=()
+    # The same arithmetic as gs_cell, with the board's place looked up once.
+    read -r fx fy fw fh <<<"$(gs_region frame: "$n")"
+    cw=$(((fw - 10) * 100 / n)) ch=$(((fh - 10) * 100 / n))
+    for r in $(seq 0 $((n - 1))); do
+        for c in $(seq 0 $((n - 1))); do
+            x=$((fx + 5 + (c * cw + cw / 2) / 100)) y=$((fy + 5 + (r * ch + ch / 2) / 100))
+            crops+=("(" -clone 0 -crop "24x24+$((x - 12))+$((y - 12))" +repage ")")
+        done
+    done
+    convert "$a" "${crops[@]}" -delete 0 +append "$E2E_WORK/tiles-a.png"
+    convert "$b" "${crops[@]}" -delete 0 +append "$E2E_WORK/tiles-b.png"
+    gs_changed "$E2E_WORK/tiles-a.png" "$E2E_WORK/tiles-b.png" 0 0 $((24 * n * n)) 24
+}

@@ -1,0 +1,191 @@
+# Runs the real game under a virtual display of its own, from the outside.
+#
+# Source this file, then:
+#   e2e_require_data                 skip (exit 77) when the game data is not built
+#   e2e_init                         private HOME, TMPDIR, sound-to-WAV output and an Xvfb
+#   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
+#                                    output in $E2E_WORK/NAME.out and NAME.err
+#   e2e_wait_window PID TITLE [S]    print the id of PID's visible window titled TITLE
+#   e2e_click X Y, e2e_type TEXT, e2e_key KEY   input through the XTEST extension
+#   e2e_screenshot FILE              the whole screen as a picture
+#   e2e_close_window WID             ask a window to close (like its close button)
+#   e2e_wav_mark, e2e_wav_burst MARK  how long the sound played after a mark lasts
+#   e2e_wait_exit PID [S]            wait for the program to end; its exit status is left
+#                                    in E2E_EXIT (124 when it is still running)
+#   e2e_stop NAME                    close NAME's windows (and the closing screen that
+#                                    follows), wait, kill as a last resort
+#   e2e_fail MESSAGE                 report and end the test with a failure
+# Everything started here is stopped, by its own pid, when the test script exits.
+#
+# Environment: DRAVO_GAME (the executable), DRAVO_GAME_DIR (its folder with the data),
+# DRAVO_CLOSE_WINDOW (the close helper). E2E_KEEP=1 keeps the work folder.
+
+set -u
+
+declare -A E2E_PID=()
+declare -A E2E_STATUS=()
+E2E_WORK=""
+E2E_XVFB_PID=""
+
+e2e_fail()
+{
+    echo "FAIL: $*" >&2
+    if [ -n "$E2E_WORK" ]; then
+        for f in "$E2E_WORK"/*.out "$E2E_WORK"/*.err; do
+            [ -s "$f" ] && { echo "--- $f" >&2; tail -n 20 "$f" >&2; }
+        done
+        e2e_screenshot "$E2E_WORK/failure.png" 2>/dev/null &&
+            echo "screenshot: $E2E_WORK/failure.png" >&2
+        E2E_KEEP=1
+    fi
+    exit 1
+}
+
+e2e_require_data()
+{
+    if [ ! -f "${DRAVO_GAME_DIR:-}/default.cst" ]; then
+        echo "SKIP: the game data is not built (no ${DRAVO_GAME_DIR:-?}/default.cst);" \
+            "configure with DRAVO_BUILD_DATA=ON and the data area" >&2
+        exit 77
+    fi
+}
+
+e2e_cleanup()
+{
+    local name pid
+    for name in "${!E2E_PID[@]}"; do
+        pid=${E2E_PID[$name]}
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -TERM "$pid" 2>/dev/null
+            sleep 0.5
+            kill -KILL "$pid" 2>/dev/null
+        fi
+    done
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill -TERM "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "$E2E_WORK" ]; then
+        if [ "${E2E_KEEP:-0}" = 1 ]; then
+            echo "work folder kept: $E2E_WORK" >&2
+        else
+            rm -rf "$E2E_WORK"
+        fi
+    fi
+}
+
+e2e_init()
+{
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/dravo-e2e-XXXXXX")
+    trap e2e_cleanup EXIT
+    mkdir -p "$E2E_WORK/home" "$E2E_WORK/tmp"
+    chmod 700 "$E2E_WORK/home" "$E2E_WORK/tmp"
+    export HOME="$E2E_WORK/home"
+    export TMPDIR="$E2E_WORK/tmp"
+    unset XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    # OpenAL Soft writes everything it plays into one WAV file.
+    export E2E_WAV="$E2E_WORK/out.wav"
+    printf '[wave]\nfile = %s\n' "$E2E_WAV" >"$E2E_WORK/alsoft.conf"
+    export ALSOFT_CONF="$E2E_WORK/alsoft.conf"
+    export ALSOFT_DRIVERS=wave
+    # No desktop session: keep GTK from looking for one.
+    export NO_AT_BRIDGE=1 GTK_A11Y=none
+    unset DBUS_SESSION_BUS_ADDRESS
+
+    # Xvfb picks a free display number and writes it to fd 3.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$E2E_WORK/display" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start"
+        sleep 0.05
+    done
+    [ -s "$E2E_WORK/display" ] || e2e_fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
+    xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        e2e_fail "the virtual display $DISPLAY does not answer"
+}
+
+e2e_start()
+{
+    local name=$1
+    shift
+    "$DRAVO_GAME" "$@" >"$E2E_WORK/$name.out" 2>"$E2E_WORK/$name.err" &
+    E2E_PID[$name]=$!
+}
+
+e2e_wait_window()
+{
+    local pid=$1 title=$2 seconds=${3:-15} i wid
+    for i in $(seq $((seconds * 10))); do
+        wid=$(xdotool search --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1)
+        if [ -n "$wid" ]; then
+            echo "$wid"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_click() { xdotool mousemove "$1" "$2" click 1; }
+e2e_type() { xdotool type --delay 50 "$1"; }
+e2e_key() { xdotool key "$@"; }
+e2e_screenshot() { import -window root "$1"; }
+
+e2e_close_window() { "$DRAVO_CLOSE_WINDOW" "$1"; }
+
+# The sound output grows as it plays: a mark is how far it has got. Once the program has
+# ended, e2e_wav_burst MARK prints how long the first sound after MARK lasts, from its first
+# to its last audible sample before a pause (0 for silence).
+e2e_wav_mark() { stat -c %s "$E2E_WAV" 2>/dev/null || echo 0; }
+e2e_wav_burst()
+{
+    local start
+    start=$(awk -v m="$1" -v s="$(stat -c %s "$E2E_WAV")" \
+        -v d="$(soxi -D "$E2E_WAV" 2>/dev/null)" \
+        'BEGIN { printf "%.3f", m / s * d }')
+    # Up to the first pause of 0.3 s, then without the quiet ends.
+    sox "$E2E_WAV" "$E2E_WORK/burst.wav" trim "$start" 3 silence 1 0.005 0.3% 1 0.3 0.3% \
+        reverse silence 1 0.005 0.3% reverse 2>/dev/null
+    soxi -D "$E2E_WORK/burst.wav" 2>/dev/null || echo 0
+}
+
+# Must run in the shell that started the program (not in a subshell) to see its status.
+e2e_wait_exit()
+{
+    local pid=$1 seconds=${2:-10} i
+    E2E_EXIT=124
+    for i in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            E2E_EXIT=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+e2e_stop()
+{
+    local name=$1 pid=${E2E_PID[$1]} wid i
+    # Closing the game window brings up the closing screen: close whatever shows until the
+    # program ends.
+    for i in $(seq 10); do
+        for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            e2e_close_window "$wid" 2>/dev/null
+        done
+        e2e_wait_exit "$pid" 1
+        [ "$E2E_EXIT" = 124 ] || break
+    done
+    if [ "$E2E_EXIT" = 124 ]; then
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    E2E_STATUS[$name]=$E2E_EXIT
+    unset "E2E_PID[$name]"
+    [ "$E2E_EXIT" != 124 ] || e2e_fail "$name did not end after its window was closed"
+}
