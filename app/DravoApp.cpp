@@ -54,9 +54,9 @@ wxBEGIN_EVENT_TABLE(DravoApp, wxApp)
     EVT_CHAR(DravoApp::OnChar)
     EVT_GL_COMMAND_RANGE(cmd::GlFirst, cmd::GlLast, DravoApp::OnGlCommand)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    wxIMPLEMENT_APP(DravoApp);
+wxIMPLEMENT_APP(DravoApp);
+// clang-format on
 
 DravoApp::DravoApp() = default;
 
