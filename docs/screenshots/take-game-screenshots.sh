@@ -10,6 +10,7 @@ export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
 export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
 source "$here/lib/harness.sh"
 source "$here/lib/game_screen.sh"
+source "$here/lib/start_screen.sh"
 e2e_require_data
 e2e_init
 
@@ -23,6 +24,7 @@ for n in 3 5 7; do
     GS_N=5
     rm -f "$(gs_config)"
     e2e_start game
+    ss_pass "${E2E_PID[game]}"
     gs_find_window "${E2E_PID[game]}"
     if [ "$n" != 5 ]; then
         read -r x y <<<"$(gs_point matrix_menu:)"
@@ -58,17 +60,22 @@ for n in 3 5 7; do
     gs_move 5 5
     sleep 1.5
     shot "game-${n}x${n}-hint.png"
-    e2e_stop game
+    # Ending the game saves it under the player's name.
+    ss_quit game
 
     # The same goal, one row drag from a win: row 0 (the last line of the text) turned
-    # one cell to the right.
-    value=$(sed -n 's/^OldGameData=//p' "$(gs_config)")
+    # one cell to the right. "last game" on the start screen continues it.
+    value=$(awk -v group="[$SS_NAME]" '/^\[/ { inside = ($0 == group); next }
+            inside && sub(/^OldGameData=/, "") { print }' "$(gs_config)")
+    [ -n "$value" ] || e2e_fail "no saved game of $SS_NAME in $(gs_config)"
     goal=$(printf '%b' "$value" | sed -n "3,$((2 + n))p")
     row0=$(printf '%s\n' "$goal" | tail -n1 | awk '{ printf "%s ", $NF; for (i = 1; i < NF; ++i) printf "%s ", $i }')
     board=$(printf '%s\n' "$goal" | head -n $((n - 1)); printf '%s\n' "$row0")
     text=$(printf '%s\n%s\n%s\n\n%s\n%s\n\n%s\n%s\n\n0\n0\n0\n0\n' "$n" "$n" "$goal" "$n" "$board" "$n" "$board")
-    printf 'OldGameData=%s\n' "$(printf '%s' "$text" | awk '{ printf "%s\\n", $0 }')" >"$(gs_config)"
+    printf '[%s]\nOldGameData=%s\n' "$SS_NAME" \
+        "$(printf '%s' "$text" | awk '{ printf "%s\\n", $0 }')" >"$(gs_config)"
     e2e_start game
+    ss_pass "${E2E_PID[game]}" "$SS_NAME" last
     gs_find_window "${E2E_PID[game]}"
     read -r x0 y0 <<<"$(gs_cell 0 2 "$n")"
     read -r x1 _ <<<"$(gs_cell 0 1 "$n")"
@@ -76,6 +83,6 @@ for n in 3 5 7; do
     gs_move 5 5
     sleep 1.5
     shot "game-${n}x${n}-bonus.png"
-    e2e_stop game
+    ss_quit game
 done
 echo "pictures in $out"
