@@ -192,3 +192,93 @@ gs_tiles_changed()
     convert "$b" "${crops[@]}" -delete 0 +append "$E2E_WORK/tiles-b.png"
     gs_changed "$E2E_WORK/tiles-a.png" "$E2E_WORK/tiles-b.png" 0 0 $((24 * n * n)) 24
 }
+
+# Screen "row col" of the yin-yang: the one cell whose middle is mostly near-white (every
+# colour tile, the grey one included, stays well below that).
+gs_yin_yang()
+{
+    local n=${1:-$GS_N} r c x y cw ch best=-1 at="" white
+    read -r _ _ cw ch <<<"$(gs_region frame: "$n")"
+    cw=$(((cw - 10) / n / 2)) ch=$(((ch - 10) / n / 2))
+    e2e_screenshot "$E2E_WORK/yy.png"
+    for r in $(seq 0 $((n - 1))); do
+        for c in $(seq 0 $((n - 1))); do
+            read -r x y <<<"$(gs_cell "$r" "$c" "$n")"
+            white=$(convert "$E2E_WORK/yy.png" -crop "${cw}x${ch}+$((x - cw / 2))+$((y - ch / 2))" \
+                +repage -channel RGB -threshold 92% -separate -evaluate-sequence min \
+                -format '%[fx:round(mean*1000)]' info:)
+            if ((white > best)); then best=$white at="$r $c"; fi
+        done
+    done
+    ((best > 200)) || { echo "no yin-yang on the board (whitest cell $best/1000)" >&2; return 1; }
+    echo "$at"
+}
+
+# Follows the next move of the hint on show with the mouse, asking the hint button for a
+# hint first when none is on show (a hint's moves only add up when followed in a row). The
+# moves come from the solvers' developer trace on standard error (the game must run with
+# DRAVO_HINT_TRACE=1, its standard error in ERRFILE): a new hint or a followed move traces
+# the next move, and "gotovo..." or "Aborted..." its end. They are relative to the
+# yin-yang, which is found on the screen before a new hint is asked for (later the arrow
+# may cover a cell) and followed through the moves in GS_YIN_YANG. Returns once the game
+# has taken the move, with it in GS_HINT_MOVE ("from --> to"); fails when the hint button
+# gives no move. Call it in the test's own shell, not in a subshell.
+gs_hint_on_show()
+{
+    tail -c +"$(($2 + 1))" "$1" | awk '/^Next Move : $/ { want = 1; next }
+            want && /-->/ { move = $0; want = 0 } /^(gotovo|Aborted)\.\.\.$/ { move = "" }
+            END { print move }'
+}
+GS_YIN_YANG=""
+gs_follow_hint()
+{
+    local errfile=$1 n=${2:-$GS_N} mark yr yc x y i line fr fc tr tc d r c x0 y0 x1 y1 stamp
+    line=$(gs_hint_on_show "$errfile" 0)
+    if [ -z "$line" ] || [ -z "$GS_YIN_YANG" ]; then
+        gs_move 5 5
+        sleep 0.5
+        GS_YIN_YANG=$(gs_yin_yang "$n") || return 1
+    fi
+    if [ -z "$line" ]; then
+        mark=$(stat -c %s "$errfile")
+        read -r x y <<<"$(gs_point hint: "$n")"
+        gs_click_at "$x" "$y"
+        for i in $(seq 30); do
+            line=$(gs_hint_on_show "$errfile" "$mark")
+            [ -n "$line" ] && break
+            sleep 0.1
+        done
+        [ -n "$line" ] || { echo "the hint button gave no move" >&2; return 1; }
+    fi
+    read -r yr yc <<<"$GS_YIN_YANG"
+    read -r fr fc tr tc <<<"$(echo "$line" | tr -c '0-9-\n' ' ' | sed 's/--/ /')"
+    # The yin-yang stands for the centre cell of the hint's board.
+    r=$(((fr + yr - n / 2 + n) % n)) c=$(((fc + yc - n / 2 + n) % n))
+    # The tile under the arrow is pressed, as the hint asks (another tile of the line could
+    # start a move of its whole path), and dragged the shorter way round, past the edge of
+    # the board when need be.
+    read -r x0 y0 <<<"$(gs_cell "$r" "$c" "$n")"
+    if ((fr == tr)); then
+        d=$(((tc - fc + n) % n))
+        ((d <= n / 2)) || d=$((d - n))
+        ((fr != n / 2)) || yc=$(((yc + d + n) % n))
+        read -r x1 y1 <<<"$(gs_cell "$r" $((c + d)) "$n")"
+    else
+        d=$(((tr - fr + n) % n))
+        ((d <= n / 2)) || d=$((d - n))
+        ((fc != n / 2)) || yr=$(((yr + d + n) % n))
+        read -r x1 y1 <<<"$(gs_cell $((r + d)) "$c" "$n")"
+    fi
+    GS_YIN_YANG="$yr $yc"
+    mark=$(stat -c %s "$errfile")
+    stamp=$(stat -c %Y.%s "$(gs_config)" 2>/dev/null)
+    gs_drag "$x0" "$y0" "$x1" "$y1"
+    # Taken: the hint traces its next step, or (after a win, which ends the hint) the
+    # statistics are written.
+    for i in $(seq 30); do
+        [ "$(stat -c %s "$errfile")" = "$mark" ] || break
+        [ "$(stat -c %Y.%s "$(gs_config)" 2>/dev/null)" = "$stamp" ] || break
+        sleep 0.1
+    done
+    GS_HINT_MOVE=$(echo "$line" | sed 's/^ *//')
+}
