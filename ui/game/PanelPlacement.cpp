@@ -1,14 +1,31 @@
 #include "PanelPlacement.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Layout numbers may be anything up to the int range: sums stay there instead of
+// overflowing.
+int Plus(long long a, long long b)
+{
+    return static_cast<int>(std::clamp(a + b,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
 LayoutRect Offset(const LayoutRect& relative, const LayoutRect& panel)
 {
-    return LayoutRect{relative.x + panel.x, relative.y + panel.y, relative.width, relative.height};
+    return LayoutRect{Plus(relative.x, panel.x), Plus(relative.y, panel.y), relative.width,
+                      relative.height};
 }
 
 LayoutRect MenuEntryRect(const LayoutRect& menu, int i)
 {
     const int h = menu.height / 4;
-    return LayoutRect{menu.x, menu.y + i * h, menu.width, h};
+    return LayoutRect{menu.x, Plus(menu.y, static_cast<long long>(i) * h), menu.width, h};
 }
 
 std::pair<float, float> MenuStrip(int i)
@@ -56,7 +73,7 @@ PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
 
     const int fifth = p.stat.width / 5;
     p.helpPrevious = LayoutRect{p.stat.x, p.stat.y, fifth, p.stat.height};
-    p.helpNext = LayoutRect{p.stat.x + 4 * fifth, p.stat.y, fifth, p.stat.height};
+    p.helpNext = LayoutRect{Plus(p.stat.x, 4LL * fifth), p.stat.y, fifth, p.stat.height};
 
     p.setup = layout["setup:"];
     p.setupSound = Offset(layout["setup-sound:"], p.setup);

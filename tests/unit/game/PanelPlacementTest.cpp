@@ -70,6 +70,19 @@ TEST(PanelPlacement, HelpButtonsAreTheOuterFifthsOfTheStatisticsCard)
     EXPECT_EQ(p.helpNext, (LayoutRect{20 + 4 * 72, 10, 72, 300}));
 }
 
+// A damaged layout may hold numbers at the ends of the int range: the sums stop there
+// (an overflow here is undefined behaviour, caught by the sanitizer build).
+TEST(PanelPlacement, SumsOfHugeLayoutNumbersStopAtTheEndsOfTheRange)
+{
+    LayoutMap map = Layout("menu: 2147483647 0 2147483647 10\n"
+                           "stat: -2147483648 2147483647 10 2147483647\n"
+                           "stat_reset: -5 5 1 1\n");
+    const PanelPlacement p = PanelPlacement::FromLayout(map);
+    EXPECT_EQ(p.statReset, (LayoutRect{2147483647, -2147483648, 1, 1}));
+    EXPECT_EQ(p.menuEntries[3].y, 2147483647);
+    EXPECT_EQ(p.helpNext.x, 2147483647);
+}
+
 TEST(PanelPlacement, WithoutAMenuTheEntriesAndTheBonusCardAreEmpty)
 {
     LayoutMap map = Layout("bonus: 300 600 176 364\n");
