@@ -2,6 +2,7 @@
 #include "CommandIds.h"
 #include "CommandSurface.h"
 #include "Game.h"
+#include "GameDoubles.h"
 #include "HelpPager.h"
 #include "HintSlot.h"
 #include "StdRandom.h"
@@ -19,23 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct QuietHost : GameHost {
-    void PlaySound(SoundSlot) override {}
-    bool HasTopWindow() const override { return hasTop; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override {}
-    bool hasTop = true;
-};
-
-struct FixedClock : GameClock {
-    Clock Now() const override { return now; }
-    std::int64_t WallSeconds() const override { return 1000; }
-    Clock now = 5000;
-};
 
 // Records the window-side effects by name, in order.
 struct RecordingSurface : CommandSurface {
@@ -58,6 +42,8 @@ struct RecordingSurface : CommandSurface {
 struct World {
     World()
     {
+        clock.now = 5000;
+        clock.wallSeconds = 1000;
         game.dataFolder = folder.slash();
         game.NewGame(5);
         MakeMove();
@@ -79,8 +65,8 @@ struct World {
     TempFolder folder;
     wxFileConfig config{"DravoTest", wxEmptyString, (folder.path() / "settings.conf").string(),
                         wxEmptyString, wxCONFIG_USE_LOCAL_FILE};
-    QuietHost host;
-    FixedClock clock;
+    RecordingHost host;
+    TestClock clock;
     StdRandom random{7};
     Game game{host, clock, random, config};
     hint::HintSlot hints{game};

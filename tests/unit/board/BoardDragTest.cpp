@@ -320,7 +320,7 @@ TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
     hints->requestHint(); // nothing to plan on a solved board, but the slot is emptied
     hints->currentHint();
     ASSERT_NE(hints->peekHint(), nullptr);
-    clock.seed = 99;
+    clock.wallSeconds = 99;
     logic->OnLeftDown(X(2), Y(2));
     EXPECT_EQ(hints->peekHint(), nullptr) << "the press on the win screen ends the hint";
     EXPECT_TRUE(game->won) << "the press alone does not start the game";

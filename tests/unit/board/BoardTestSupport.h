@@ -3,49 +3,17 @@
 #include "BoardHost.h"
 #include "BoardLogic.h"
 #include "Game.h"
+#include "GameDoubles.h"
 #include "HintSlot.h"
 #include "StdRandom.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-class BoardClock : public GameClock {
-  public:
-    Clock Now() const override { return now; }
-    std::int64_t WallSeconds() const override { return seed; }
-    Clock now = 100000;
-    std::int64_t seed = 1;
-};
-
-class BoardGameHost : public GameHost {
-  public:
-    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
-    bool HasTopWindow() const override { return true; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override
-    {
-        if (slot)
-            slot->advanceHint();
-    }
-    int count(SoundSlot s) const
-    {
-        int n = 0;
-        for (SoundSlot x : sounds)
-            n += x == s;
-        return n;
-    }
-    std::vector<SoundSlot> sounds;
-    hint::HintSlot* slot = nullptr;
-};
 
 class RecordingBoardHost : public BoardHost {
   public:
@@ -70,15 +38,13 @@ class BoardTest : public ::testing::Test {
   protected:
     BoardTest()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dravo-board-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        config = std::make_unique<wxFileConfig>("DravoTest", "", dir_ + "/store.conf", "",
+        config = std::make_unique<wxFileConfig>("DravoTest", "", dir_.file("store.conf"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
+        clock.now = 100000;
         game = std::make_unique<Game>(gameHost, clock, random, *config);
-        game->dataFolder = dir_ + "/";
+        game->dataFolder = dir_.slash();
         hints = std::make_unique<hint::HintSlot>(*game);
-        gameHost.slot = hints.get();
+        gameHost.onHintMove = [this] { hints->advanceHint(); };
         logic = std::make_unique<BoardLogic>(*game, *hints, host);
     }
     ~BoardTest() override
@@ -87,13 +53,11 @@ class BoardTest : public ::testing::Test {
         hints.reset();
         game.reset();
         config.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     void Deal(unsigned n, int type, std::int64_t seed = 1)
     {
-        clock.seed = seed;
+        clock.wallSeconds = seed;
         game->gameType = type;
         game->NewGame(n);
         logic->SetClientSize(400, 400);
@@ -124,8 +88,8 @@ class BoardTest : public ::testing::Test {
         return Cell{(yy.row + 1) % n, (yy.col + 1) % n};
     }
 
-    BoardClock clock;
-    BoardGameHost gameHost;
+    TestClock clock;
+    RecordingHost gameHost;
     StdRandom random{7};
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<Game> game;
@@ -134,5 +98,5 @@ class BoardTest : public ::testing::Test {
     std::unique_ptr<BoardLogic> logic;
 
   private:
-    std::string dir_;
+    TempFolder dir_;
 };

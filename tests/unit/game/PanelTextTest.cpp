@@ -1,13 +1,12 @@
 #include "PanelText.h"
 
-#include <wx/fileconf.h>
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/fileconf.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -32,18 +31,11 @@ class StatisticsTextsTest : public ::testing::Test {
   protected:
     StatisticsTextsTest()
     {
-        char pattern[] = "/tmp/dravo-stat-test-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder + "/store.conf", "",
+        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder.file("store.conf"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
     }
-    ~StatisticsTextsTest() override
-    {
-        config.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
+    ~StatisticsTextsTest() override { config.reset(); }
+    TempFolder folder;
     std::unique_ptr<wxFileConfig> config;
 };
 

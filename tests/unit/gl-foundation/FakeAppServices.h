@@ -3,15 +3,14 @@
 #include "AppServices.h"
 #include "BadgeTextures.h"
 #include "Game.h"
+#include "TempFolder.h"
 
 #include <wx/fileconf.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Application services for tests: a real Game on a private configuration file, with the
@@ -20,12 +19,10 @@ class FakeAppServices : public AppServices, public GameHost, public GameClock, p
   public:
     FakeAppServices()
     {
-        char pattern[] = "/tmp/dravo-gl-test-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder + "/config.ini", "",
+        config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder.file("config.ini"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
         game = std::make_unique<Game>(*this, *this, *this, *config);
-        game->dataFolder = folder + "/data";
+        game->dataFolder = folder.file("data");
         SetAppServices(this);
     }
     ~FakeAppServices() override
@@ -33,8 +30,6 @@ class FakeAppServices : public AppServices, public GameHost, public GameClock, p
         SetAppServices(nullptr);
         game.reset();
         config.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     FakeAppServices(const FakeAppServices&) = delete;
     FakeAppServices& operator=(const FakeAppServices&) = delete;
@@ -71,7 +66,7 @@ class FakeAppServices : public AppServices, public GameHost, public GameClock, p
         return v;
     }
 
-    std::string folder;
+    TempFolder folder;
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<Game> game;
     std::vector<int> posted;

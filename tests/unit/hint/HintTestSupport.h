@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "GameDoubles.h"
 #include "HintSlot.h"
 #include "Matrix.h"
 #include "PathModel.h"
@@ -51,44 +52,14 @@ inline hint::HintMove mv(int fr, int fc, int tr, int tc)
     return hint::shiftMove(fr, fc, tr, tc);
 }
 
-class RecordingHost : public GameHost {
-  public:
-    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
-    bool HasTopWindow() const override { return false; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override
-    {
-        if (slot)
-            slot->advanceHint();
-    }
-    int count(SoundSlot s) const
-    {
-        int k = 0;
-        for (SoundSlot x : sounds)
-            k += x == s;
-        return k;
-    }
-    std::vector<SoundSlot> sounds;
-    hint::HintSlot* slot = nullptr;
-};
-
-class StillClock : public GameClock {
-  public:
-    Clock Now() const override { return 0; }
-    std::int64_t WallSeconds() const override { return seed; }
-    std::int64_t seed = 1;
-};
-
 // A real game with a hint slot; the host passes every player move on to the slot as
 // the board does.
 class HintTest : public ::testing::Test {
   protected:
     HintTest()
     {
-        host.slot = &slot;
+        host.topWindow = false;
+        host.onHintMove = [this] { slot.advanceHint(); };
         hint::TraceLog::instance().clear();
     }
 
@@ -145,7 +116,7 @@ class HintTest : public ::testing::Test {
     static const std::string& traceText() { return hint::TraceLog::instance().text(); }
 
     RecordingHost host;
-    StillClock clock;
+    TestClock clock;
     StdRandom random;
     // Statistics of a won game stay in memory: no file.
     wxFileConfig config{"dravo-hint-test", wxEmptyString, wxEmptyString, wxEmptyString, 0};

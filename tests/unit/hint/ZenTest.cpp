@@ -119,7 +119,7 @@ TEST_F(HintTest, CentredZenDealsAreSolvedWithinTheBound)
 {
     for (unsigned n : {3u, 5u, 7u}) {
         for (int seed = 1; seed <= 60; ++seed) {
-            clock.seed = seed;
+            clock.wallSeconds = seed;
             game.gameType = TypeZen;
             game.NewGame(n);
             game.board = hint::normalise(game.board);

@@ -59,7 +59,7 @@ class EnvVar {
 
 TEST(ConfigStore, EveryWriteIsOnDiskWhenItReturns)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string file = dir.file("store.conf");
     AtomicFileConfig store("DravoTest", file);
     EXPECT_TRUE(store.Write("SoundsOn", false));
@@ -76,14 +76,14 @@ TEST(ConfigStore, EveryWriteIsOnDiskWhenItReturns)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // Nothing but the store is left in the folder.
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.str()))
         ++entries;
     EXPECT_EQ(entries, 1);
 }
 
 TEST(ConfigStore, SystemWideValuesServeReadsOnly)
 {
-    TempDir dir;
+    TempFolder dir;
     {
         std::ofstream global(dir.file("global.conf"));
         global << "MusicOn=0\nSetupFile=promo\n";
@@ -103,7 +103,7 @@ TEST(ConfigStore, SystemWideValuesServeReadsOnly)
 
 TEST(ConfigStore, KilledWriterLeavesTheOldOrTheNewFile)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string file = dir.file("store.conf");
     {
         AtomicFileConfig store("DravoTest", file);
@@ -137,7 +137,7 @@ TEST(ConfigStore, KilledWriterLeavesTheOldOrTheNewFile)
 
 TEST(ConfigStore, OpensTheUserFileInTheXdgLayout)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string configHome = dir.file("home/.config");
     EnvVar home("HOME", dir.file("home"));
     EnvVar xdg("XDG_CONFIG_HOME", configHome);

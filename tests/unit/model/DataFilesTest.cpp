@@ -6,7 +6,7 @@
 
 namespace {
 
-ColourTable ColoursOf(const TempDir& dir, const std::string& text)
+ColourTable ColoursOf(const TempFolder& dir, const std::string& text)
 {
     const std::string path = dir.file("boje.dat");
     std::ofstream(path, std::ios::binary) << text;
@@ -25,7 +25,7 @@ void Touch(const std::string& path)
 
 TEST(ColourFile, GroupsOfThreeWithCommentsAndWrapping)
 {
-    TempDir dir;
+    TempFolder dir;
     const Colour red{255, 0, 0, 255};
     const Colour green{0, 255, 0, 255};
     struct Case {
@@ -51,13 +51,13 @@ TEST(ColourFile, GroupsOfThreeWithCommentsAndWrapping)
 
 TEST(DataFile, NamesAreFoundWithoutRegardToCase)
 {
-    TempDir dir;
+    TempFolder dir;
     Touch(dir.file("START.png"));
     Touch(dir.file("HELP/GeneralHelp/Help3.png"));
     Touch(dir.file("DV5/boje.dat"));
-    const std::string root = dir.path() + "/";
+    const std::string root = dir.str() + "/";
     EXPECT_EQ(FindDataFile(root, "start.png"), root + "START.png");
-    EXPECT_EQ(FindDataFile(dir.path(), "Start.PNG"), dir.path() + "/START.png");
+    EXPECT_EQ(FindDataFile(dir.str(), "Start.PNG"), dir.str() + "/START.png");
     EXPECT_EQ(FindDataFile(root, "Help/GeneralHelp/help3.png"),
               root + "HELP/GeneralHelp/Help3.png");
     EXPECT_EQ(FindDataFile(root + "/DV5/", "BOJE.DAT"), root + "/DV5/boje.dat");
@@ -70,11 +70,11 @@ TEST(DataFile, NamesAreFoundWithoutRegardToCase)
 
 TEST(DataFile, ExactSpellingWinsOverOtherCapitals)
 {
-    TempDir dir;
+    TempFolder dir;
     Touch(dir.file("eq0.png"));
     Touch(dir.file("EQ0.png"));
-    EXPECT_EQ(FindDataFile(dir.path(), "EQ0.png"), dir.file("EQ0.png"));
-    EXPECT_EQ(FindDataFile(dir.path(), "eq0.png"), dir.file("eq0.png"));
+    EXPECT_EQ(FindDataFile(dir.str(), "EQ0.png"), dir.file("EQ0.png"));
+    EXPECT_EQ(FindDataFile(dir.str(), "eq0.png"), dir.file("eq0.png"));
 }
 
 TEST(SmoothFollower, FollowersSettleOnTheirTarget)

@@ -2,7 +2,9 @@
 
 #include "AtomicFileConfig.h"
 #include "Game.h"
+#include "GameDoubles.h"
 #include "StdRandom.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,42 +15,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-// A folder of its own under the temporary folder, removed afterwards.
-class TempDir {
-  public:
-    // Memory-backed when the machine has it: every store write syncs to disk.
-    TempDir()
-    {
-        std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                ? std::filesystem::path("/dev/shm")
-                : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "dravo-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
-
-class FixedClock : public GameClock {
-  public:
-    Clock Now() const override { return now; }
-    std::int64_t WallSeconds() const override { return wallSeconds; }
-    Clock now = 10000;
-    std::int64_t wallSeconds = 1;
-};
 
 // Plays back a script of draws, then goes on with a seeded generator.
 class ScriptedRandom : public GameRandom {
@@ -68,33 +34,6 @@ class ScriptedRandom : public GameRandom {
     int draws = 0;
 };
 
-class RecordingHost : public GameHost {
-  public:
-    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
-    bool HasTopWindow() const override { return topWindow; }
-    void RefreshTopWindow() override { ++refreshes; }
-    void UpdateTopWindowNow() override { ++updates; }
-    void RelayoutMainWindow() override { ++relayouts; }
-    void ReloadTilePictures() override { ++tileReloads; }
-    void HintMoveMade() override { ++hintMoves; }
-
-    int count(SoundSlot slot) const
-    {
-        int n = 0;
-        for (SoundSlot s : sounds)
-            n += s == slot;
-        return n;
-    }
-
-    std::vector<SoundSlot> sounds;
-    bool topWindow = true;
-    int refreshes = 0;
-    int updates = 0;
-    int relayouts = 0;
-    int tileReloads = 0;
-    int hintMoves = 0;
-};
-
 // A game on a real configuration file in a folder of its own.
 class GameTest : public ::testing::Test {
   protected:
@@ -102,7 +41,8 @@ class GameTest : public ::testing::Test {
         : config(std::make_unique<AtomicFileConfig>("DravoTest", dir.file("store.conf"))),
           game(std::make_unique<Game>(host, clock, random, *config))
     {
-        game->dataFolder = dir.path();
+        clock.now = 10000;
+        game->dataFolder = dir.str();
     }
 
     // A new game object on the same store (as at the next start of the program).
@@ -111,7 +51,7 @@ class GameTest : public ::testing::Test {
         game.reset();
         config = std::make_unique<AtomicFileConfig>("DravoTest", dir.file("store.conf"));
         game = std::make_unique<Game>(host, clock, random, *config);
-        game->dataFolder = dir.path();
+        game->dataFolder = dir.str();
     }
 
     long Stat(const std::string& key)
@@ -131,9 +71,9 @@ class GameTest : public ::testing::Test {
         game->EndDrag(false);
     }
 
-    TempDir dir;
+    TempFolder dir;
     RecordingHost host;
-    FixedClock clock;
+    TestClock clock;
     ScriptedRandom random;
     std::unique_ptr<AtomicFileConfig> config;
     std::unique_ptr<Game> game;

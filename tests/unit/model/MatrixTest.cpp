@@ -43,7 +43,7 @@ TEST(Matrix, RotateRowAmountsFollowTheStepRules)
     };
     // Row 0 of the numbered matrix is 0 1 2 3 4.
     const Case cases[] = {
-        {0, {0, 1, 2, 3, 4}},  {5, {0, 1, 2, 3, 4}},   {-5, {0, 1, 2, 3, 4}},
+        {0, {0, 1, 2, 3, 4}},  {5, {0, 1, 2, 3, 4}},    {-5, {0, 1, 2, 3, 4}},
         {-6, {0, 1, 2, 3, 4}}, {-100, {0, 1, 2, 3, 4}}, {1, {4, 0, 1, 2, 3}},
         {-1, {1, 2, 3, 4, 0}}, {4, {1, 2, 3, 4, 0}},    {7, {3, 4, 0, 1, 2}},
     };
@@ -111,11 +111,8 @@ TEST(Matrix, GoalPatternOfFiveAndThree)
 {
     Matrix five(5);
     five.fillGoalPattern();
-    EXPECT_TRUE(five.equals(fromRows({{1, 3, 0, 2, 4},
-                                      {2, 1, 0, 4, 3},
-                                      {5, 5, 0, 5, 5},
-                                      {3, 4, 0, 1, 2},
-                                      {4, 2, 0, 3, 1}})));
+    EXPECT_TRUE(five.equals(fromRows(
+        {{1, 3, 0, 2, 4}, {2, 1, 0, 4, 3}, {5, 5, 0, 5, 5}, {3, 4, 0, 1, 2}, {4, 2, 0, 3, 1}})));
     Matrix three(3);
     three.fillGoalPattern();
     EXPECT_TRUE(three.equals(fromRows({{1, 0, 2}, {3, 0, 3}, {2, 0, 1}})));

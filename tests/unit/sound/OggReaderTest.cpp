@@ -30,7 +30,7 @@ TEST(OggReader, DecodesMonoAndStereoAtTheirOwnRate)
         int frames;
         const char* format;
     };
-    TempDir dir;
+    TempFolder dir;
     for (const Case& c :
          {Case{1, 22050, 5000, "AL_FORMAT_MONO16"}, Case{2, 44100, 70000, "AL_FORMAT_STEREO16"}}) {
         SCOPED_TRACE(c.format);
@@ -50,7 +50,7 @@ TEST(OggReader, DecodesMonoAndStereoAtTheirOwnRate)
 
 TEST(OggReader, DamagedFilesGiveWhatCanBeDecodedOrNothing)
 {
-    TempDir dir;
+    TempFolder dir;
     constexpr std::size_t total = 40000;
     const Bytes whole = MakeOgg(2, 44100, total, true);
     const std::vector<std::size_t> pages = OggPageStarts(whole);

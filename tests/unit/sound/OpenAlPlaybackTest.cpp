@@ -49,7 +49,7 @@ template <typename T> void Fact(const std::string& key, const T& value)
 }
 
 // Runs `body` in a child process with `env` set before its first OpenAL call.
-ChildRun RunInChild(const TempDir& dir, const std::map<std::string, std::string>& env,
+ChildRun RunInChild(const TempFolder& dir, const std::map<std::string, std::string>& env,
                     const std::function<void()>& body)
 {
     // The parent process never opens audio, so the child starts from a fresh library.
@@ -119,7 +119,7 @@ bool WaitFor(const std::function<bool()>& done)
     return done();
 }
 
-std::string WriteWaveConfig(const TempDir& dir, const std::string& outFile)
+std::string WriteWaveConfig(const TempFolder& dir, const std::string& outFile)
 {
     const std::string conf = dir / "alsoft.conf";
     std::ofstream(conf) << "[wave]\nfile = " << outFile << "\n";
@@ -145,7 +145,7 @@ std::pair<sf_count_t, double> Measure(const std::string& path)
     return {frames, peak};
 }
 
-std::string ToneWav(const TempDir& dir, const std::string& name, int rate, int frames)
+std::string ToneWav(const TempFolder& dir, const std::string& name, int rate, int frames)
 {
     WavLayout w;
     w.rate = rate;
@@ -158,7 +158,7 @@ std::string ToneWav(const TempDir& dir, const std::string& name, int rate, int f
 
 TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 10);
     const std::string out = dir / "out.wav";
     const std::string conf = WriteWaveConfig(dir, out);
@@ -184,7 +184,7 @@ TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
 TEST(OpenAlPlayback, WritesNothingAudibleWhenNothingPlays)
 {
     // The counterpart of the test above: the wave writer alone gives silence.
-    TempDir dir;
+    TempFolder dir;
     const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 4);
     const std::string out = dir / "out.wav";
     const std::string conf = WriteWaveConfig(dir, out);
@@ -247,7 +247,7 @@ TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
         {"cut", cut, 2, 16, 300},
         {"lying", lying, 1, 8, 1000},
     };
-    TempDir dir;
+    TempFolder dir;
     for (const Case& c : cases)
         WriteFile(dir / (std::string(c.name) + ".wav"), MakeWav(c.layout).file);
     WriteFile(dir / "text.wav", Bytes{'n', 'o', 'p', 'e'});
@@ -304,7 +304,7 @@ TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
 
 TEST(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
 {
-    TempDir dir;
+    TempFolder dir;
     // Every effect file has its own sample rate, so a buffer tells which file it came from.
     auto rateOf = [](int slot) { return 8000 + 1000 * slot; };
     for (int slot = 0; slot < SoundMusic; ++slot)
@@ -345,7 +345,7 @@ TEST(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
 
 TEST(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
 {
-    TempDir dir;
+    TempFolder dir;
     WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 22050 / 20)); // a twentieth of a second
 
     const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
@@ -374,7 +374,7 @@ TEST(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
 
 TEST(OpenAlPlayback, PlayingASoundAgainStartsItOver)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string tone = ToneWav(dir, "long.wav", 22050, 22050);
     const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
         Sound sound(tone);
@@ -399,7 +399,7 @@ TEST(OpenAlPlayback, PlayingASoundAgainStartsItOver)
 
 TEST(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
 {
-    TempDir dir;
+    TempFolder dir;
     for (int slot = 0; slot < SoundMusic; ++slot)
         ToneWav(dir, SoundBank::fileNames[slot], 22050, 1000);
     WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 2000));
@@ -429,7 +429,7 @@ TEST(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
 TEST(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
 {
     // The wave writer lists its device but cannot open it while its folder is missing.
-    TempDir dir;
+    TempFolder dir;
     const std::filesystem::path later = dir.path() / "later";
     const std::string conf = WriteWaveConfig(dir, (later / "out.wav").string());
 

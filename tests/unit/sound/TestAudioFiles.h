@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,19 +43,4 @@ Bytes MakeOgg(int channels, int rate, int frames, bool noisy = false);
 std::vector<std::size_t> OggPageStarts(const Bytes& file);
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
-
-// A fresh private folder, removed with the object.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return dir; }
-    std::string operator/(const std::string& name) const { return (dir / name).string(); }
-
-  private:
-    std::filesystem::path dir;
-};
-
 } // namespace testaudio

@@ -94,7 +94,7 @@ TEST(WavReader, ChoosesTheBufferFormatAndKeepsWhatIsReallyInTheFile)
         {"cut inside the header", With(Plain(1, 16), [](WavLayout& w) { w.cutTo = 30; }), ""},
     };
 
-    TempDir dir;
+    TempFolder dir;
     for (const WavCase& c : cases) {
         SCOPED_TRACE(c.name);
         const WavFile wav = MakeWav(c.layout);
@@ -123,7 +123,7 @@ TEST(WavReader, ChoosesTheBufferFormatAndKeepsWhatIsReallyInTheFile)
 
 TEST(WavReader, WiderSamplesAreScaledToSixteenBits)
 {
-    TempDir dir;
+    TempFolder dir;
     const WavFile wide = MakeWav(Plain(1, 24));
     WriteFile(dir / "wide.wav", wide.file);
     const auto pcm = WavReader::Decode(dir / "wide.wav");
@@ -140,7 +140,7 @@ TEST(WavReader, WiderSamplesAreScaledToSixteenBits)
 
 TEST(WavReader, RefusesWhatIsNoWaveFile)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::vector<std::pair<const char*, Bytes>> files = {
         {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}},
         {"empty", Bytes{}},

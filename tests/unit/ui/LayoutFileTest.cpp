@@ -1,4 +1,5 @@
 #include "LayoutFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,14 @@ namespace {
 // A layout file in a private temporary folder, removed afterwards.
 class LayoutFileFixture : public testing::Test {
   protected:
-    void SetUp() override
-    {
-        char dirTemplate[] = "/tmp/dravo-layout-XXXXXX";
-        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-        dir_ = dirTemplate;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Write(const std::string& text)
     {
-        const std::string path = dir_ + "/prozori.dat";
+        const std::string path = dir_.file("prozori.dat");
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::string dir_;
+    TempFolder dir_;
 };
 
 LayoutRect Rect(int x, int y, int width, int height)
@@ -106,8 +99,8 @@ TEST(LayoutMapLookup, MissingKeyIsInsertedEmpty)
 
 TEST_F(LayoutFileFixture, UnreadableFileGivesAnEmptyMap)
 {
-    EXPECT_TRUE(ReadLayoutFile(dir_ + "/missing.dat", true).empty());
-    EXPECT_TRUE(ReadLayoutFile(dir_, true).empty()); // a folder is not a layout file
+    EXPECT_TRUE(ReadLayoutFile(dir_.file("missing.dat"), true).empty());
+    EXPECT_TRUE(ReadLayoutFile(dir_.str(), true).empty()); // a folder is not a layout file
 }
 
 TEST(FitLayout, CentresTheBackgroundInAWindow)

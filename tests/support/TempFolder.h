@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh private folder for one test, removed with everything in it afterwards. In memory
+// when the machine has /dev/shm: the configuration store syncs every write to disk.
 class TempFolder {
   public:
     TempFolder();
@@ -15,6 +16,9 @@ class TempFolder {
     std::string str() const { return path_.string(); }
     // The folder with a trailing "/", as the data folder is written.
     std::string slash() const { return path_.string() + "/"; }
+    // A file in the folder.
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return file(name); }
 
   private:
     std::filesystem::path path_;
