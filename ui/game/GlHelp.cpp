@@ -6,6 +6,7 @@
 #include "GlSlaveButton.h"
 #include "HelpPager.h"
 #include "ImageFile.h"
+#include "PanelDraw.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
@@ -54,16 +55,5 @@ void GlHelp::Draw()
         LoadPictures();
         pager_.reloadPicture = false;
     }
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, 1.0, 1.0, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawFullQuad(pageTexture, 1.0);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_BLEND);
+    DrawPagePicture(pageTexture);
 }

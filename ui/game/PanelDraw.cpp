@@ -7,22 +7,25 @@
 
 void DrawPanelPicture(TextureName texture)
 {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor3d(1.0, 1.0, 1.0);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0.0, 0.0);
-    glVertex2d(0.0, 0.0);
-    glTexCoord2d(1.0, 0.0);
-    glVertex2d(1.0, 0.0);
-    glTexCoord2d(1.0, 1.0);
-    glVertex2d(1.0, 1.0);
-    glTexCoord2d(0.0, 1.0);
-    glVertex2d(0.0, 1.0);
-    glEnd();
+    DrawFullQuad(texture, 1.0);
+}
+
+void DrawPagePicture(TextureName texture)
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, 1.0, 1.0, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawFullQuad(texture, 1.0);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_BLEND);
 }
 
 void DrawTextField(const LayoutRect& field, const std::string& text, int canvasHeight,

@@ -11,6 +11,8 @@ class BitmapFont;
 
 // The texture over the whole unit square, blended and untinted.
 void DrawPanelPicture(TextureName texture);
+// A page picture over the whole panel, drawn top-down (help and setup pages).
+void DrawPagePicture(TextureName texture);
 
 // Black text as high as a field of the back canvas (canvas pixels, y downwards), from
 // its left edge; canvasHeight is the back canvas's client height.
