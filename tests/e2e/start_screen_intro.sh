@@ -11,17 +11,23 @@ SS_NAME=ABCDEFGH gs_seed_one_move_from_win
 e2e_start game
 pid=${E2E_PID[game]}
 ss_wait_dialog "$pid" start
+shown=$(date +%s%N)
 sleep 0.6
 ss_shot "$E2E_WORK/video.png"
 gs_changed "$E2E_WORK/ss-wait.png" "$E2E_WORK/video.png" 0 0 "$SS_W" "$SS_H" ||
     e2e_fail "the intro shows a still picture"
 
 # The keys count during the intro (the ninth is dropped), the choices do not. The intro
-# lasts over six seconds: all of this happens well within it.
+# lasts over six seconds: this normally happens well within it, but on a machine so busy
+# that it did not, the intro may be over and the choice would rightly react.
 read -r x y <<<"$(ss_point start torus:)"
 xdotool mousemove "$x" "$y"
 e2e_type abcdefghi
-ss_inert "$pid" last "last game reacts during the intro"
+if (($(date +%s%N) - shown < 5000000000)); then
+    ss_inert "$pid" last "last game reacts during the intro"
+else
+    echo "note: the machine was too slow to try the choices within the intro" >&2
+fi
 xdotool mousemove "$x" "$y"
 e2e_key space
 ss_click_key start last_game:
