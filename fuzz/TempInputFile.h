@@ -9,7 +9,8 @@
 
 // A private file that holds the current input, for readers that take a path. Made once
 // per process with an unpredictable name (in memory when the machine has /dev/shm) and
-// removed at exit.
+// unlinked at once: readers open it through /proc/self/fd, and nothing is left behind
+// when the fuzzer ends the process without running destructors.
 class TempInputFile {
   public:
     TempInputFile()
@@ -21,13 +22,10 @@ class TempInputFile {
             std::perror("mkstemp");
             std::abort();
         }
-        path_ = pattern;
+        ::unlink(pattern.c_str());
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
     }
-    ~TempInputFile()
-    {
-        ::close(fd_);
-        ::unlink(path_.c_str());
-    }
+    ~TempInputFile() { ::close(fd_); }
     TempInputFile(const TempInputFile&) = delete;
     TempInputFile& operator=(const TempInputFile&) = delete;
 
