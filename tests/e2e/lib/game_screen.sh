@@ -197,19 +197,27 @@ gs_tiles_changed()
 # colour tile, the grey one included, stays well below that).
 gs_yin_yang()
 {
-    local n=${1:-$GS_N} r c x y cw ch best=-1 at="" white
-    read -r _ _ cw ch <<<"$(gs_region frame: "$n")"
-    cw=$(((cw - 10) / n / 2)) ch=$(((ch - 10) / n / 2))
+    local n=${1:-$GS_N} r c x y cw ch fx fy fw fh best=-1 at="" white i=0 cells=() crops=()
+    # The same arithmetic as gs_cell, with the board's place looked up once, and one pass
+    # over the screenshot: the tests run beside a game that keeps the processor busy.
+    read -r fx fy fw fh <<<"$(gs_region frame: "$n")"
+    cw=$(((fw - 10) / n / 2)) ch=$(((fh - 10) / n / 2))
+    local sw=$(((fw - 10) * 100 / n)) sh=$(((fh - 10) * 100 / n))
     e2e_screenshot "$E2E_WORK/yy.png"
     for r in $(seq 0 $((n - 1))); do
         for c in $(seq 0 $((n - 1))); do
-            read -r x y <<<"$(gs_cell "$r" "$c" "$n")"
-            white=$(convert "$E2E_WORK/yy.png" -crop "${cw}x${ch}+$((x - cw / 2))+$((y - ch / 2))" \
-                +repage -channel RGB -threshold 92% -separate -evaluate-sequence min \
-                -format '%[fx:round(mean*1000)]' info:)
-            if ((white > best)); then best=$white at="$r $c"; fi
+            x=$((fx + 5 + (c * sw + sw / 2) / 100)) y=$((fy + 5 + (r * sh + sh / 2) / 100))
+            cells+=("$r $c")
+            crops+=("(" -clone 0 -crop "${cw}x${ch}+$((x - cw / 2))+$((y - ch / 2))" +repage
+                -channel RGB -threshold 92% -separate -evaluate-sequence min ")")
         done
     done
+    while read -r white; do
+        if ((white > best)); then best=$white at=${cells[i]}; fi
+        i=$((i + 1))
+    done < <(convert "$E2E_WORK/yy.png" "${crops[@]}" -delete 0 \
+        -format '%[fx:round(mean*1000)]\n' info:)
+    ((i == n * n)) || { echo "no yin-yang: $i of $((n * n)) cells measured" >&2; return 1; }
     ((best > 200)) || { echo "no yin-yang on the board (whitest cell $best/1000)" >&2; return 1; }
     echo "$at"
 }
