@@ -1,7 +1,8 @@
 // Measures one full paint of the board canvas: the effect tick, the goal layer, the tiles
 // with tilts, spins and the turning yin-yang, hidden cells, marks, the hint arrow, and the
-// buffer swap, on a 7 x 7 HIDDEN game. Prints CPU time (all threads of the process, so the
-// software rasteriser counts) and wall time per frame.
+// buffer swap, on an N x N HIDDEN game (N = 3, 5 or 7; 7 by default). Prints CPU time (all
+// threads of the process, so the software rasteriser counts) and wall time per frame.
+//   dravo-board-bench [--size N] [--frames K]   (a lone number is the frame count)
 #include "AppServices.h"
 #include "BadgeTextures.h"
 #include "BoardEffects.h"
@@ -87,14 +88,32 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "needs a display: run it as  xvfb-run -a %s\n", argv[0]);
         return 1;
     }
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    int frames = 600;
+    int size = 7;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--size" || arg == "--frames") && i + 1 < argc)
+            (arg == "--size" ? size : frames) = std::atoi(argv[++i]);
+        else
+            frames = std::atoi(argv[i]);
+    }
+    if (frames < 1 || (size != 3 && size != 5 && size != 7)) {
+        std::fprintf(stderr, "usage: %s [--size 3|5|7] [--frames K]\n", argv[0]);
+        return 2;
+    }
     wxApp::SetInstance(new wxApp());
-    int wxArgc = 1; // the frame count is ours, not wx's
+    int wxArgc = 1; // the options are ours, not wx's
     if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
         return 1;
 
-    const auto folder = std::filesystem::temp_directory_path() / "dravo-board-bench";
-    std::filesystem::create_directories(folder);
+    // A fresh folder of our own: a fixed name in the shared temporary folder could be
+    // someone else's.
+    std::string pattern = (std::filesystem::temp_directory_path() / "dravo-board-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path folder(pattern);
     wxFileConfig config("DravoBench", "", (folder / "bench.conf").string(), "",
                         wxCONFIG_USE_LOCAL_FILE);
     BenchServices app;
@@ -104,7 +123,7 @@ int main(int argc, char** argv)
     SetAppServices(&app);
     Game& game = *app.game;
     game.gameType = TypeHidden;
-    game.NewGame(7);
+    game.NewGame(size);
 
     for (const char* file : {"t1.png", "hidden.png"})
         app.textures.images[file] = Picture(64, 255, 255, 255, false);
@@ -135,7 +154,7 @@ int main(int argc, char** argv)
     // Effects in flight: a hovered tile with marks, spins due, the turning yin-yang.
     BoardLogic& logic = win->logic();
     const Cell yy = logic.YinYang();
-    const Cell hover{(yy.row + 1) % 7, (yy.col + 2) % 7};
+    const Cell hover{(yy.row + 1) % size, (yy.col + 2) % size};
     logic.OnMotion(hover.col * logic.cellWidth + 5, hover.row * logic.cellHeight + 5, false);
     for (auto& row : game.cellEffects)
         for (auto& effect : row)
@@ -148,14 +167,14 @@ int main(int argc, char** argv)
         app.now += 16;
         win->MakeCurrent();
         win->BuildTexturesIfDue();
-        board_effects::TickEffects(logic, 6 - logic.hoverRow, logic.hoverColumn);
+        board_effects::TickEffects(logic, size - 1 - logic.hoverRow, logic.hoverColumn);
         win->RenderFrame();
         win->SwapBuffers();
         glFinish();
     };
     for (int i = 0; i < 30; ++i)
         frame_once();
-    const bool arrow = board_effects::PlaceHint(hints.peekMove(), yy, 7, Cell{-1, -1}).kind != 0;
+    const bool arrow = board_effects::PlaceHint(hints.peekMove(), yy, size, Cell{-1, -1}).kind != 0;
 
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
@@ -165,9 +184,9 @@ int main(int argc, char** argv)
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
 
-    std::printf("board paint N=7 HIDDEN, %d hidden cells, %zu marks, hint arrow %s, canvas "
+    std::printf("board paint N=%d HIDDEN, %d hidden cells, %zu marks, hint arrow %s, canvas "
                 "%dx%d, %d frames\n",
-                static_cast<int>(game.hiddenCells.size()), logic.markedCells.size(),
+                size, static_cast<int>(game.hiddenCells.size()), logic.markedCells.size(),
                 arrow ? "shown" : "none", logic.clientWidth, logic.clientHeight, frames);
     std::printf("CPU time per frame: %.3f ms   wall time per frame: %.3f ms\n",
                 cpu * 1000.0 / frames, wall * 1000.0 / frames);
