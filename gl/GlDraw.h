@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextureName.h"
+#include "TexturedQuad.h"
 
 #include <string>
 
@@ -17,9 +18,5 @@ void DrawText(BitmapFont& font, const std::string& text);
 // about its vertical axis. The caller binds the texture and sets the colour.
 void DrawTileQuad(double a, double angleDegrees);
 
-// The texture over the rectangle from (left, bottom) to (right, top), white with the given
-// alpha; blending is left as the caller set it.
-void DrawTexturedQuad(TextureName texture, double left, double bottom, double right, double top,
-                      double alpha);
-// The same over the unit square.
+// DrawTexturedQuad over the unit square.
 void DrawFullQuad(TextureName texture, double alpha);

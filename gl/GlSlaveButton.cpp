@@ -1,6 +1,7 @@
 #include "GlSlaveButton.h"
 
 #include "AppServices.h"
+#include "TexturedQuad.h"
 #include "UnitQuad.h"
 
 #include <GL/gl.h>
@@ -37,21 +38,8 @@ void GlSlaveButton::DrawButtonQuad(TextureName texture) const
 {
     if (texture == 0)
         return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor3d(1.0, 1.0, 1.0);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0.0, 0.0);
-    glVertex2d(left, bottom);
-    glTexCoord2d(1.0, 0.0);
-    glVertex2d(right, bottom);
-    glTexCoord2d(1.0, 1.0);
-    glVertex2d(right, top);
-    glTexCoord2d(0.0, 1.0);
-    glVertex2d(left, top);
-    glEnd();
+    DrawTexturedQuad(texture, left, bottom, right, top, 1.0);
     glDisable(GL_BLEND);
 }
