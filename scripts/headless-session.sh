@@ -135,14 +135,7 @@ shot game_shot "$shots/03-game.png"
 # The yin-yang is found before the hint's arrow may cover it.
 GS_YIN_YANG=$(gs_yin_yang) || e2e_fail "no yin-yang on the board"
 
-mark=$(stat -c %s "$err")
-read -r x y <<<"$(gs_point hint:)"
-gs_click_at "$x" "$y"
-for _ in $(seq 100); do
-    [ -n "$(gs_hint_on_show "$err" "$mark")" ] && break
-    sleep 0.1
-done
-[ -n "$(gs_hint_on_show "$err" "$mark")" ] || e2e_fail "the hint button gave no move"
+gs_ask_hint "$err" "$GS_N" 10 || e2e_fail "the hint button gave no move"
 shot game_shot "$shots/04-hint.png"
 read -r hx hy hw hh <<<"$(gs_region hint_win:)"
 gs_changed "$shots/03-game.png" "$shots/04-hint.png" $((hx - GS_X)) $((hy - GS_Y)) "$hw" "$hh" ||

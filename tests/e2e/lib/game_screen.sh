@@ -237,10 +237,25 @@ gs_hint_on_show()
             want && /-->/ { move = $0; want = 0 } /^(gotovo|Aborted)\.\.\.$/ { move = "" }
             END { print move }'
 }
+# Clicks the hint button and waits (up to S seconds, default 3) until the new hint traces
+# its first move.
+gs_ask_hint()
+{
+    local errfile=$1 n=${2:-$GS_N} seconds=${3:-3} mark x y i
+    mark=$(stat -c %s "$errfile")
+    read -r x y <<<"$(gs_point hint: "$n")"
+    gs_click_at "$x" "$y"
+    for i in $(seq $((seconds * 10))); do
+        [ -n "$(gs_hint_on_show "$errfile" "$mark")" ] && return 0
+        sleep 0.1
+    done
+    echo "the hint button gave no move" >&2
+    return 1
+}
 GS_YIN_YANG=""
 gs_follow_hint()
 {
-    local errfile=$1 n=${2:-$GS_N} mark yr yc x y i line fr fc tr tc d r c x0 y0 x1 y1 stamp
+    local errfile=$1 n=${2:-$GS_N} mark yr yc i line fr fc tr tc d r c x0 y0 x1 y1 stamp
     line=$(gs_hint_on_show "$errfile" 0)
     if [ -z "$line" ] || [ -z "$GS_YIN_YANG" ]; then
         gs_move 5 5
@@ -248,15 +263,8 @@ gs_follow_hint()
         GS_YIN_YANG=$(gs_yin_yang "$n") || return 1
     fi
     if [ -z "$line" ]; then
-        mark=$(stat -c %s "$errfile")
-        read -r x y <<<"$(gs_point hint: "$n")"
-        gs_click_at "$x" "$y"
-        for i in $(seq 30); do
-            line=$(gs_hint_on_show "$errfile" "$mark")
-            [ -n "$line" ] && break
-            sleep 0.1
-        done
-        [ -n "$line" ] || { echo "the hint button gave no move" >&2; return 1; }
+        gs_ask_hint "$errfile" "$n" || return 1
+        line=$(gs_hint_on_show "$errfile" 0)
     fi
     read -r yr yc <<<"$GS_YIN_YANG"
     read -r fr fc tr tc <<<"$(echo "$line" | tr -c '0-9-\n' ' ' | sed 's/--/ /')"
