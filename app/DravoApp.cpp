@@ -35,6 +35,15 @@ void ShowMessage(const wxString& text)
     wxMessageBox(text, "Message", wxOK | wxCENTRE);
 }
 
+// The screen draws only when asked: a window and every canvas inside it.
+void RefreshWithChildren(wxWindow* window)
+{
+    window->Refresh(true);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            RefreshWithChildren(child);
+}
+
 } // namespace
 
 // clang-format off
@@ -157,7 +166,7 @@ bool DravoApp::OnInit()
     // 13. The main window; the program ends when it is destroyed.
     wxWindow* top = windows_->CreateMainWindow();
     SetTopWindow(top);
-    // The music loops by being started again from the board's paint whenever it stopped.
+    // The music loops by being started again from the board's tick whenever it stopped.
     if (auto* board = dynamic_cast<GLWin*>(wxWindow::FindWindowById(GLWin::CanvasId, top)))
         board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
     return true;
@@ -182,22 +191,30 @@ std::string DravoApp::DataFilePath(const std::string& name) const
     return game_->dataFolder + name;
 }
 
+// A command may change anything the screen shows; the screen draws only on request, so
+// each handled command repaints it.
 void DravoApp::OnMenuCommand(wxCommandEvent& event)
 {
     if (!dispatcher_ || !dispatcher_->OnMenuCommand(event.GetId()))
         event.Skip();
+    else
+        RefreshTopWindow();
 }
 
 void DravoApp::OnGlCommand(GlCommandEvent& event)
 {
     if (!dispatcher_ || !dispatcher_->OnGlCommand(event.GetId()))
         event.Skip();
+    else
+        RefreshTopWindow();
 }
 
 void DravoApp::OnChar(wxKeyEvent& event)
 {
     if (!dispatcher_ || !dispatcher_->OnChar(event.GetKeyCode()))
         event.Skip();
+    else
+        RefreshTopWindow();
 }
 
 // ---------------------------------------------------------------- GameHost, CommandSurface
@@ -221,13 +238,13 @@ bool DravoApp::HasTopWindow() const
 void DravoApp::RefreshTopWindow()
 {
     if (wxWindow* top = GetTopWindow())
-        top->Refresh(true);
+        RefreshWithChildren(top);
 }
 
 void DravoApp::UpdateTopWindowNow()
 {
     if (wxWindow* top = GetTopWindow()) {
-        top->Refresh(true);
+        RefreshWithChildren(top);
         top->Update();
     }
 }

@@ -75,6 +75,13 @@ HintMove HintSlot::peekMove()
     return HintMove{};
 }
 
+HintMove HintSlot::nextMove() const
+{
+    if (hint_ && !hint_->moves().empty())
+        return hint_->moves().front();
+    return HintMove{};
+}
+
 bool HintSlot::advanceHint()
 {
     if (!hint_)

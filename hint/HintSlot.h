@@ -33,6 +33,9 @@ class HintSlot {
     // The next move of the current hint. A real hint with no moves left is destroyed
     // silently and gives the all-zero record; a DummyHint gives it and stays.
     HintMove peekMove();
+    // The next move of the hint in the slot without changing the slot: the all-zero record
+    // when it is empty or has no moves left. What drawing code reads.
+    HintMove nextMove() const;
     // After every player move that changed the board: a real hint with no moves left is
     // destroyed with the hint-done sound; otherwise the hint takes its front move and
     // checks the board. Does nothing on an empty slot. Returns whether moves remain.

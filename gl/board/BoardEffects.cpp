@@ -2,8 +2,10 @@
 
 #include "BoardHost.h"
 #include "BoardLogic.h"
+#include "FollowerStep.h"
 #include "Game.h"
 #include "HintSlot.h"
+#include "MoveController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,79 +20,209 @@ bool OddSecond(Clock now)
     return (now / 1000) % 2 != 0;
 }
 
-// The longest step the effects take in one frame. The explicit integration of the
-// followers diverges on long steps (the wobble spring already beyond a tenth of a
-// second per sub-step), and the first paint of a game, or one after the window was
-// hidden, comes long after the previous one: the animation then just resumes.
-constexpr double MaxFrameSeconds = 0.1;
+// After a longer gap (the window was hidden, the program was stopped) the effects do not
+// replay the time they missed: they just resume.
+constexpr Clock MaxCatchUpMilliseconds = 2000;
+// While the music should play, how often to check that it still does.
+constexpr Clock MusicCheckMilliseconds = 250;
+// The end-of-game blink moves its phase by this much per second (0.015 at 60 frames).
+constexpr double EndBlinkPerSecond = 0.9;
+// Turns (in degrees) count as at rest within a hundredth of a degree.
+constexpr double RestDegrees = 0.01;
 
-} // namespace
-
-void TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
+// The game clock: it starts with the first move (counting that second at once, as it
+// always has) and then counts whole seconds from its mark, so a late tick catches up
+// without skipping or repeating a second. True when the shown time changed.
+bool TickGameClock(BoardLogic& canvas, Clock now)
 {
     Game& game = canvas.game();
-    const Clock now = game.clock().Now();
-    const double dt = std::clamp((now - canvas.lastTick) / 1000.0, 0.0, MaxFrameSeconds);
-    canvas.lastTick = now;
-    canvas.frameSeconds = dt;
-
-    if (game.musicOn)
-        canvas.host().KeepMusicPlaying();
-
-    AutoHintTimer& timer = game.autoHintTimer;
-    if (!timer.fired && (now - timer.start) / 1000.0 > timer.delay) {
-        timer.fired = true;
-        if ((game.screenMode == ModeGame || game.screenMode == ModeHint) && game.autoHintOn &&
-            !canvas.hints().currentHint().isRealHint())
-            canvas.host().PostCommand(HintCommandId);
-    }
-
-    if (game.moveCount > 0 && !game.boardComplete && (now - game.secondMark) > 1000) {
+    const bool running = game.moveCount > 0 && !game.boardComplete;
+    const bool started = running && !canvas.clockRunning;
+    canvas.clockRunning = running;
+    if (!running || now - game.secondMark <= 1000)
+        return false;
+    if (started) {
         game.secondMark = now;
         ++game.elapsedSeconds;
+        return true;
     }
+    const Clock seconds = (now - game.secondMark - 1) / 1000;
+    game.secondMark += seconds * 1000;
+    game.elapsedSeconds += static_cast<int>(seconds);
+    return seconds > 0;
+}
+
+// The end-of-game blink over dt seconds: the phase runs between 0 and 1, turning at each
+// end; two arrivals at 1 end it on the first picture.
+bool StepEndBlink(BoardLogic& canvas, double dt)
+{
+    if (canvas.endBlinkCount >= 2)
+        return false;
+    canvas.blinkPhase += canvas.blinkStep * (EndBlinkPerSecond / 0.015) * dt;
+    if (canvas.blinkPhase > 1.0) {
+        ++canvas.endBlinkCount;
+        canvas.blinkPhase = 1.0;
+        canvas.blinkStep = -canvas.blinkStep;
+    } else if (canvas.blinkPhase < 0.0) {
+        canvas.blinkPhase = 0.0;
+        canvas.blinkStep = -canvas.blinkStep;
+    }
+    return canvas.endBlinkCount < 2;
+}
+
+// Ends the turning yin-yang once it has shown every completed path.
+void EndPathEffectIfShown(PathEffect& effect)
+{
+    const double x = effect.follower.output();
+    if (effect.start == 0 || x < 90.0)
+        return;
+    const auto a = static_cast<std::size_t>(std::trunc((x - 90.0) / 180.0));
+    if (a < effect.values.size())
+        return;
+    effect.values.clear();
+    effect.start = 0;
+    effect.follower.reset(0.0);
+}
+
+// One step of every continuous effect at clock time t; true while any of them moves.
+bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
+{
+    Game& game = canvas.game();
+    bool moving = false;
 
     PathEffect& path = game.pathEffect;
-    double turn = 0.0;
-    if (path.start != 0)
-        turn = std::trunc((now - path.start) / (0.5 * 1000.0) + 1.0) * 180.0;
-    path.follower.step(turn, dt);
-
-    const int n = static_cast<int>(game.cellEffects.size());
-    for (auto& row : game.cellEffects)
-        for (auto& effect : row)
-            effect.hovered = false;
-    if (hoverA >= 0 && hoverA < n && hoverC >= 0 &&
-        static_cast<std::size_t>(hoverC) <
-            game.cellEffects[static_cast<std::size_t>(hoverA)].size())
-        game.cellEffects[static_cast<std::size_t>(hoverA)][static_cast<std::size_t>(hoverC)]
-            .hovered = true;
+    if (path.start != 0) {
+        const double turn = std::trunc((t - path.start) / (0.5 * 1000.0) + 1.0) * 180.0;
+        path.follower.step(turn, dt);
+        EndPathEffectIfShown(path);
+        moving = moving || path.start != 0;
+    } else {
+        moving = FollowTarget(path.follower, 0.0, dt, RestDegrees) || moving;
+    }
 
     for (auto& row : game.cellEffects) {
         for (auto& effect : row) {
-            const double tilt = effect.hovered ? (OddSecond(now) ? -30.0 : 30.0) : 0.0;
-            effect.tilt.step(tilt, dt);
-            if (effect.spinTime != 0 && !effect.spinDone && now > effect.spinTime) {
+            const double tilt = effect.hovered ? (OddSecond(t) ? -30.0 : 30.0) : 0.0;
+            // The tilt's state is a hundredth of its output in degrees.
+            moving = FollowTarget(effect.tilt, tilt, dt, RestDegrees / 100.0) || moving;
+            if (effect.spinTime != 0 && !effect.spinDone && t > effect.spinTime) {
                 effect.spinDone = true;
                 effect.spinTime = 0;
                 effect.spinTarget += 360.0;
             }
-            effect.spin.step(effect.spinTarget, dt);
+            moving = FollowTarget(effect.spin, effect.spinTarget, dt, RestDegrees) || moving;
         }
     }
-    canvas.host().RefreshTopWindow();
+
+    if (hintShown) {
+        canvas.hintFade.step(OddSecond(t) ? 1.0 : 0.0, dt);
+        moving = true;
+    }
+
+    if (game.won)
+        moving = StepEndBlink(canvas, dt) || moving;
+
+    if (canvas.pathMove)
+        moving = canvas.pathMove->Step(dt) || moving;
+    return moving;
 }
 
-int YinYangFace(PathEffect& effect)
+} // namespace
+
+TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
+{
+    Game& game = canvas.game();
+    const Clock now = game.clock().Now();
+    TickResult result;
+
+    if (game.musicOn) {
+        canvas.host().KeepMusicPlaying();
+        result.WakeAt(now + MusicCheckMilliseconds);
+    }
+
+    AutoHintTimer& timer = game.autoHintTimer;
+    if (!timer.fired) {
+        if ((now - timer.start) / 1000.0 > timer.delay) {
+            timer.fired = true;
+            if ((game.screenMode == ModeGame || game.screenMode == ModeHint) && game.autoHintOn &&
+                !canvas.hints().currentHint().isRealHint())
+                canvas.host().PostCommand(HintCommandId);
+        } else {
+            result.WakeAt(timer.start + static_cast<Clock>(std::floor(timer.delay * 1000.0)) + 1);
+        }
+    }
+
+    result.clockChanged = TickGameClock(canvas, now);
+    if (canvas.clockRunning)
+        result.WakeAt(game.secondMark + 1001);
+
+    // A real hint whose moves are all made leaves the slot here, not in a paint.
+    const hint::Hint* hintBefore = canvas.hints().peekHint();
+    const bool hintShown = canvas.hints().peekMove().valid;
+    if (canvas.hints().peekHint() != hintBefore)
+        result.boardChanged = result.panelsChanged = true;
+    if (!hintShown && canvas.hintFade.output() != 0.0) {
+        canvas.hintFade.reset(0.0, now);
+        result.boardChanged = true;
+    }
+
+    const int n = static_cast<int>(game.cellEffects.size());
+    for (int a = 0; a < n; ++a) {
+        auto& row = game.cellEffects[static_cast<std::size_t>(a)];
+        for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+            const bool hovered = a == hoverA && c == hoverC;
+            if (row[static_cast<std::size_t>(c)].hovered != hovered)
+                result.boardChanged = true;
+            row[static_cast<std::size_t>(c)].hovered = hovered;
+        }
+    }
+
+    // The yin-yang spin runs on the clock: its exchanges fall due as the lines travel, and
+    // the tick after its time is up ends it, so that input is not left blocked.
+    if (game.interactionState == YinYangSpin) {
+        canvas.ExchangeSpinCells();
+        const bool spinning = canvas.SpinInProgress();
+        result.boardChanged = true;
+        result.animating = spinning;
+        result.panelsChanged = result.panelsChanged || !spinning;
+    }
+
+    // Something that was at rest starts from now; a long gap is not replayed.
+    if (!canvas.effectsMoving)
+        canvas.lastTick = std::max(canvas.lastTick, now - StepMilliseconds);
+    canvas.lastTick = std::max(canvas.lastTick, now - MaxCatchUpMilliseconds);
+    bool moving = canvas.effectsMoving;
+    bool stepped = false;
+    while (canvas.lastTick + StepMilliseconds <= now) {
+        canvas.lastTick += StepMilliseconds;
+        moving = StepEffects(canvas, canvas.lastTick, StepMilliseconds / 1000.0, hintShown);
+        stepped = true;
+    }
+    if (stepped && (moving || canvas.effectsMoving))
+        result.boardChanged = true;
+    canvas.effectsMoving = moving;
+    result.animating = result.animating || moving;
+
+    // A spin scheduled by a completed path falls due later.
+    for (const auto& row : game.cellEffects)
+        for (const auto& effect : row)
+            if (effect.spinTime != 0 && !effect.spinDone)
+                result.WakeAt(effect.spinTime + 1);
+    return result;
+}
+
+TickResult Tick(BoardLogic& canvas)
+{
+    return TickEffects(canvas, canvas.N() - 1 - canvas.hoverRow, canvas.hoverColumn);
+}
+
+int YinYangFace(const PathEffect& effect)
 {
     const double x = effect.follower.output();
     if (effect.start != 0 && x >= 90.0) {
         const auto a = static_cast<std::size_t>(std::trunc((x - 90.0) / 180.0));
         if (a < effect.values.size())
             return effect.values[a];
-        effect.values.clear();
-        effect.start = 0;
-        effect.follower.reset(0.0);
     }
     return -1;
 }
@@ -143,36 +275,21 @@ HintOverlay PlaceHint(const hint::HintMove& m, Cell yinYang, int n, Cell pivot)
     return o;
 }
 
-HintOverlay HintOverlayFor(BoardLogic& canvas)
+HintOverlay HintOverlayFor(const BoardLogic& canvas)
 {
-    const Clock now = canvas.game().clock().Now();
-    const hint::HintMove m = canvas.hints().peekMove();
-    const double f = canvas.hintFade.step(OddSecond(now) ? 1.0 : 0.0, canvas.frameSeconds);
-    if (!m.valid) {
-        canvas.hintFade.reset(0.0, now);
+    const hint::HintMove m = canvas.hints().nextMove();
+    if (!m.valid)
         return HintOverlay{};
-    }
     Cell pivot{-1, -1};
-    // peekMove keeps a hint that still has moves in the slot.
     if (const hint::Hint* h = canvas.hints().peekHint())
         pivot = h->pivotCell();
     HintOverlay o = PlaceHint(m, canvas.YinYang(), canvas.N(), pivot);
-    o.alpha = f;
+    o.alpha = canvas.hintFade.output();
     return o;
 }
 
-bool AdvanceEndBlink(BoardLogic& canvas)
+bool EndBlinkFirst(const BoardLogic& canvas)
 {
-    if (canvas.endBlinkCount < 2)
-        canvas.blinkPhase += canvas.blinkStep;
-    if (canvas.blinkPhase > 1.0) {
-        ++canvas.endBlinkCount;
-        canvas.blinkPhase = 1.0;
-        canvas.blinkStep = -canvas.blinkStep;
-    } else if (canvas.blinkPhase < 0.0) {
-        canvas.blinkPhase = 0.0;
-        canvas.blinkStep = -canvas.blinkStep;
-    }
     return canvas.blinkPhase > 0.5;
 }
 

@@ -3,22 +3,43 @@
 #include "GameTypes.h"
 #include "HintMove.h"
 
+#include <algorithm>
+#include <limits>
+
 class BoardLogic;
 class Game;
 struct PathEffect;
 
-// The per-frame effects of the board and the placement of what is drawn over the tiles.
-// No GL here: the canvas binds and draws what these return.
+// The timed effects of the board and the placement of what is drawn over the tiles.
+// No GL here: the canvas binds and draws what these return. The effects advance in a
+// tick driven by the clock; a paint only reads them.
 namespace board_effects {
 
-// Advances every board effect by one frame and carries the duties that ride on the
-// board's paint: music keep-alive, the automatic hint countdown and the game clock.
-// The hover cell is a GL row (counted from the bottom) and a column.
-void TickEffects(BoardLogic& canvas, int hoverA, int hoverC);
+// No tick is due.
+inline constexpr Clock NoTick = std::numeric_limits<Clock>::max();
+// The effects advance in steps of this many milliseconds of the clock, whatever the gaps
+// between ticks, so that they look the same at any frame rate.
+inline constexpr Clock StepMilliseconds = 10;
 
-// The tile code whose picture the yin-yang shows now, or -1 for its own face. Ends the
-// turning yin-yang once it has shown every completed path.
-int YinYangFace(PathEffect& effect);
+// What one tick found, for whoever drives the frames of the game screen.
+struct TickResult {
+    bool boardChanged = false;  // the board shows something new: repaint it
+    bool panelsChanged = false; // the panels show something new (hint card, screen mode)
+    bool clockChanged = false;  // the game clock shows a new second
+    bool animating = false;     // something moves: tick again at the next frame
+    Clock wakeAt = NoTick;      // otherwise the time something falls due
+    void WakeAt(Clock at) { wakeAt = std::min(wakeAt, at); }
+};
+
+// Advances every board effect to the clock's now and carries the duties that ride on the
+// board's time: music keep-alive, the automatic hint countdown and the game clock. The
+// hover cell is a GL row (counted from the bottom) and a column.
+TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC);
+// The same with the canvas's own hover cell.
+TickResult Tick(BoardLogic& canvas);
+
+// The tile code whose picture the yin-yang shows now, or -1 for its own face.
+int YinYangFace(const PathEffect& effect);
 
 // The hint shown on the board for the next move of the current hint.
 struct HintOverlay {
@@ -39,8 +60,8 @@ struct HintOverlay {
     double crossX = 0.0;
     double crossY = 0.0;
 };
-// Blinks the fade and places the next move of the current hint.
-HintOverlay HintOverlayFor(BoardLogic& canvas);
+// Places the next move of the current hint with the fade as it stands.
+HintOverlay HintOverlayFor(const BoardLogic& canvas);
 // Places a hint move (normalised cells) and the pivot cell ({-1, -1} for none) on a board
 // of side n whose yin-yang stands at yinYang.
 HintOverlay PlaceHint(const hint::HintMove& m, Cell yinYang, int n, Cell pivot);
@@ -48,8 +69,7 @@ HintOverlay PlaceHint(const hint::HintMove& m, Cell yinYang, int n, Cell pivot);
 // The shortest way round the torus for a difference of indices.
 int ShortestWrap(int d, int n);
 
-// Advances the end-of-game blink by one paint; true while the first picture of the pair
-// shows.
-bool AdvanceEndBlink(BoardLogic& canvas);
+// True while the first picture of the end-of-game pair shows.
+bool EndBlinkFirst(const BoardLogic& canvas);
 
 } // namespace board_effects

@@ -42,6 +42,12 @@ void BoardLogic::SetClientSize(int width, int height)
     clientHeight = height;
     cellWidth = width / N();
     cellHeight = height / N();
+    UpdateDragOffsets();
+}
+
+int BoardLogic::DrawnState() const
+{
+    return game_.interactionState == DragRefused ? static_cast<int>(Idle) : game_.interactionState;
 }
 
 Cell BoardLogic::YinYang() const
@@ -108,7 +114,7 @@ double BoardLogic::CellOffsetX(int a, int c) const
 {
     const int n = N();
     const int b = WrapIndex(n - 1 - a, n);
-    switch (game_.interactionState) {
+    switch (DrawnState()) {
     case LineDrag:
         return game_.rowDrag && b == game_.pressRow ? dragOffsetX : 0.0;
     case BoardDrag:
@@ -138,7 +144,7 @@ double BoardLogic::CellOffsetY(int a, int c) const
 {
     const int n = N();
     const int b = WrapIndex(n - 1 - a, n);
-    switch (game_.interactionState) {
+    switch (DrawnState()) {
     case LineDrag:
         return game_.columnDrag && WrapIndex(c, n) == game_.pressColumn ? dragOffsetY : 0.0;
     case BoardDrag:
@@ -169,7 +175,7 @@ CellPlacement BoardLogic::Placement(int a, int c) const
     const int n = N();
     const double s = CellSide();
     CellPlacement p{CellOffsetX(a, c), CellOffsetY(a, c), a, c};
-    switch (game_.interactionState) {
+    switch (DrawnState()) {
     case Idle:
     case LineDrag: {
         const DragShifts d = Shifts();
@@ -290,6 +296,7 @@ void BoardLogic::Press(int x, int y)
                                                        WrapIndex(lineColumn + n / 2 - yy.col, n)));
     dragFrom = PixelPoint{x, y};
     dragTo = dragFrom;
+    UpdateDragOffsets();
     game_.rowDrag = false;
     game_.columnDrag = false;
     if (game_.gameType == TypeZen || markedCells.size() == static_cast<std::size_t>(n - 1)) {
@@ -311,7 +318,20 @@ void BoardLogic::OnMotion(int x, int y, bool leftDown)
 
 void BoardLogic::Hover(int x, int y)
 {
-    markedCells.clear();
+    const std::vector<Cell> marksBefore = std::exchange(markedCells, {});
+    const Cell hoverBefore{hoverRow, hoverColumn};
+    // A new hover cell starts its tilt, new marks show: either asks for a frame.
+    struct RefreshOnChange {
+        BoardLogic& logic;
+        const std::vector<Cell>& marks;
+        Cell hover;
+        ~RefreshOnChange()
+        {
+            if (logic.markedCells != marks || logic.hoverRow != hover.row ||
+                logic.hoverColumn != hover.col)
+                logic.host().RefreshCanvas();
+        }
+    } refreshOnChange{*this, marksBefore, hoverBefore};
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
     const int n = N();
@@ -324,8 +344,6 @@ void BoardLogic::Hover(int x, int y)
                 markedCells.push_back(Cell{r, c});
     if (markedCells.size() == 1)
         markedCells.clear();
-    if (!markedCells.empty())
-        host_.RefreshCanvas();
 }
 
 void BoardLogic::Drag(int x, int y)
@@ -346,6 +364,11 @@ void BoardLogic::Drag(int x, int y)
     const int column = std::min(x / cellWidth, n - 1);
     dragTo = PixelPoint{x, y};
     game_.board = game_.dragStartBoard;
+    // Whatever the decisions below, the offsets follow the pointer.
+    struct OffsetsFollow {
+        BoardLogic& logic;
+        ~OffsetsFollow() { logic.UpdateDragOffsets(); }
+    } offsetsFollow{*this};
 
     if (!game_.rowDrag && !game_.columnDrag) {
         if (game_.board.at(row, column) == 0) {
@@ -413,6 +436,7 @@ void BoardLogic::OnLeftUp(int x, int y)
     const int n = N();
     dragFrom = PixelPoint{};
     dragTo = PixelPoint{};
+    UpdateDragOffsets();
     const int dc = ShiftAmount(WholeCells(x - game_.pressX, cellWidth), n);
     const int dr = ShiftAmount(WholeCells(y - game_.pressY, cellHeight), n);
     const bool wholeBoard = game_.rowDrag && game_.columnDrag;
@@ -437,6 +461,7 @@ void BoardLogic::OnLeftUp(int x, int y)
     // is none) and runs the completion check.
     game_.EndDrag(wholeBoard);
     host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
 }
 
 void BoardLogic::OnLeftDoubleClick(int x, int y)
@@ -451,6 +476,7 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
         spinStart_ = game_.clock().Now();
         spinRunning_ = true;
         spinExchanges_ = 0;
+        host_.RefreshCanvas();
         return;
     }
     if (game_.gameType == TypeZen)

@@ -26,6 +26,7 @@ class BoardLogic {
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     hint::HintSlot& hints() { return hints_; }
+    const hint::HintSlot& hints() const { return hints_; }
     BoardHost& host() { return host_; }
 
     // --- canvas state ---
@@ -47,12 +48,14 @@ class BoardLogic {
     Colour backgroundColour{0, 0, 0, 255};
     SmoothFollower hintFade = SmoothFollower::standard();
     int endBlinkCount = 0;
-    // End-of-game blink: phase and step per paint.
+    // End-of-game blink: phase and step (per sixtieth of a second).
     double blinkPhase = 0.0;
     double blinkStep = 0.015;
-    // Time of the last effects tick, and the seconds the effects advanced by in it.
+    // The clock time the effects have advanced to, and whether they still moved then.
     Clock lastTick = 0;
-    double frameSeconds = 0.0;
+    bool effectsMoving = true;
+    // Whether the game clock ran at the last tick (it counts its first second at once).
+    bool clockRunning = false;
 
     // --- geometry ---
     void SetClientSize(int width, int height);
@@ -62,8 +65,12 @@ class BoardLogic {
     Cell YinYang() const;
     // goalBoard moved as a whole so that its yin-yang lies on the board's.
     Matrix AlignedGoal() const;
-    // Drag offsets in drawing units from the pointer movement; run at every paint.
+    // Drag offsets in drawing units from the pointer movement; run whenever the pointer
+    // positions or the size change.
     void UpdateDragOffsets();
+    // The interaction state as the drawing passes see it: a refused drag draws as if
+    // nothing were dragged.
+    int DrawnState() const;
     DragShifts Shifts() const;
     double CellOffsetX(int a, int c) const;
     double CellOffsetY(int a, int c) const;
@@ -73,7 +80,7 @@ class BoardLogic {
     // Elapsed milliseconds of the spin stopwatch.
     long SpinElapsed() const;
 
-    // --- the yin-yang spin ---
+    // --- the yin-yang spin (advanced by the effects tick) ---
     bool SpinInProgress();
     void ExchangeSpinCells();
     int SpinExchanges() const { return spinExchanges_; }

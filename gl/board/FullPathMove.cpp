@@ -1,6 +1,7 @@
 #include "FullPathMove.h"
 
 #include "BoardLogic.h"
+#include "FollowerStep.h"
 #include "Game.h"
 #include "ZenRule.h"
 
@@ -21,43 +22,58 @@ bool ValidPath(int index, const std::vector<std::vector<Cell>>& paths)
 
 } // namespace
 
-double FullPathMove::RowOffset(int row, int /*column*/)
+double FullPathMove::RowTarget(int c) const
 {
-    const int c = WrapIndex(row + n_, n_);
-    if (c == n_ / 2)
-        return 0.0;
     const auto& paths = canvas_.game().paths;
-    double target = 0.0;
-    if (ValidPath(currentPath_, paths) && ValidPath(startPath_, paths)) {
-        const auto& current = paths[static_cast<std::size_t>(currentPath_)];
-        const auto& start = paths[static_cast<std::size_t>(startPath_)];
-        int d = 0;
-        for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
-            if (current[j].row == c)
-                d = current[j].col - start[j].col;
-        target = d * 2.0 / n_;
-    }
-    return lineFollowers_[static_cast<std::size_t>(c)].advance(target,
-                                                               canvas_.game().clock().Now());
+    if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths))
+        return 0.0;
+    const auto& current = paths[static_cast<std::size_t>(currentPath_)];
+    const auto& start = paths[static_cast<std::size_t>(startPath_)];
+    int d = 0;
+    for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
+        if (current[j].row == c)
+            d = current[j].col - start[j].col;
+    return d * 2.0 / n_;
 }
 
-double FullPathMove::ColumnOffset(int /*row*/, int column)
+double FullPathMove::ColumnTarget(int c) const
+{
+    if (!ValidPath(currentPath_, columnPaths_) || !ValidPath(startPath_, columnPaths_))
+        return 0.0;
+    const auto& current = columnPaths_[static_cast<std::size_t>(currentPath_)];
+    const auto& start = columnPaths_[static_cast<std::size_t>(startPath_)];
+    int e = 0;
+    for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
+        if (current[j].col == c)
+            e = current[j].row - start[j].row;
+    return e * -2.0 / n_;
+}
+
+bool FullPathMove::Step(double dt)
+{
+    const Game& game = canvas_.game();
+    if (game.rowDrag == game.columnDrag)
+        return false;
+    bool moving = false;
+    for (int c = 0; c < n_; ++c) {
+        if (c == n_ / 2)
+            continue;
+        const double target = game.rowDrag ? RowTarget(c) : ColumnTarget(c);
+        moving = FollowTarget(lineFollowers_[static_cast<std::size_t>(c)], target, dt) || moving;
+    }
+    return moving;
+}
+
+double FullPathMove::RowOffset(int row, int /*column*/) const
+{
+    const int c = WrapIndex(row + n_, n_);
+    return c == n_ / 2 ? 0.0 : lineFollowers_[static_cast<std::size_t>(c)].output();
+}
+
+double FullPathMove::ColumnOffset(int /*row*/, int column) const
 {
     const int c = WrapIndex(column + n_, n_);
-    if (c == n_ / 2)
-        return 0.0;
-    double target = 0.0;
-    if (ValidPath(currentPath_, columnPaths_) && ValidPath(startPath_, columnPaths_)) {
-        const auto& current = columnPaths_[static_cast<std::size_t>(currentPath_)];
-        const auto& start = columnPaths_[static_cast<std::size_t>(startPath_)];
-        int e = 0;
-        for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
-            if (current[j].col == c)
-                e = current[j].row - start[j].row;
-        target = e * -2.0 / n_;
-    }
-    return lineFollowers_[static_cast<std::size_t>(c)].advance(target,
-                                                               canvas_.game().clock().Now());
+    return c == n_ / 2 ? 0.0 : lineFollowers_[static_cast<std::size_t>(c)].output();
 }
 
 Matrix FullPathMove::Result()

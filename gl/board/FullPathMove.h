@@ -11,8 +11,9 @@ class FullPathMove : public MoveController {
   public:
     FullPathMove(int x, int y, BoardLogic& canvas);
 
-    double RowOffset(int row, int column) override;
-    double ColumnOffset(int row, int column) override;
+    double RowOffset(int row, int column) const override;
+    double ColumnOffset(int row, int column) const override;
+    bool Step(double dt) override;
     Matrix Result() override;
 
     // The board with the rows (columns) of the start path shifted onto the current path.
@@ -22,5 +23,9 @@ class FullPathMove : public MoveController {
     Matrix ZenResult() const;
 
   private:
+    // Where line c (centred) of a row (column) drag is heading, in drawing units.
+    double RowTarget(int c) const;
+    double ColumnTarget(int c) const;
+
     std::vector<SmoothFollower> lineFollowers_;
 };

@@ -7,6 +7,8 @@
 #include "GlDraw.h"
 #include "GlMessage.h"
 #include "HintSlot.h"
+#include "PaintLog.h"
+#include "SwapPacing.h"
 
 #include <wx/config.h>
 #include <wx/dcclient.h>
@@ -89,10 +91,23 @@ bool GLWin::MakeCurrent()
     return SetCurrent(*context_);
 }
 
+namespace {
+
+void RefreshWithChildren(wxWindow* window)
+{
+    window->Refresh(true);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            RefreshWithChildren(child);
+}
+
+} // namespace
+
 void GLWin::RefreshTopWindow()
 {
+    // The screen draws only when asked: the window and every canvas inside it.
     if (wxWindow* top = wxGetTopLevelParent(this))
-        top->Refresh(true);
+        RefreshWithChildren(top);
 }
 
 // ------------------------------------------------------------------ paint and size
@@ -105,13 +120,14 @@ void GLWin::OnPaint(wxPaintEvent&)
         return;
     if (!MakeCurrent())
         return;
+    if (!swapPaced_) {
+        swap_pacing::PaceSwaps();
+        swapPaced_ = true;
+    }
+    paint_log::Note("board");
     BuildTexturesIfDue();
-    const int n = logic_->N();
-    board_effects::TickEffects(*logic_, n - 1 - logic_->hoverRow, logic_->hoverColumn);
     RenderFrame();
     SwapBuffers();
-    if (logic_->SpinInProgress() || game_.won || game_.interactionState == PathDrag)
-        RefreshTopWindow();
 }
 
 void GLWin::BuildTexturesIfDue()
@@ -130,7 +146,6 @@ void GLWin::RenderFrame()
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     const int w = size.x;
     const int h = size.y;
-    logic_->SetClientSize(GetClientSize().x, GetClientSize().y);
     glViewport(0, 0, w, h);
     const Colour& bg = logic_->backgroundColour;
     glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
@@ -142,12 +157,6 @@ void GLWin::RenderFrame()
     glDisable(GL_DEPTH_TEST);
     const int inset = static_cast<int>(5 * GetContentScaleFactor());
     glViewport(inset, inset, w - 2 * inset, h - 2 * inset);
-    logic_->UpdateDragOffsets();
-
-    // A refused drag draws as if nothing were dragged.
-    const int state = game_.interactionState;
-    if (state == DragRefused)
-        game_.interactionState = Idle;
     DrawGoalLayer();
     DrawTiles();
     DrawHiddenCells();
@@ -155,19 +164,28 @@ void GLWin::RenderFrame()
     DrawHintOverlays();
     if (game_.won)
         DrawEndOverlay();
-    if (state == DragRefused)
-        game_.interactionState = state;
 }
 
 void GLWin::OnSize(wxSizeEvent& event)
 {
     const wxSize client = GetClientSize();
     logic_->SetClientSize(client.x, client.y);
+    // Every write replaces and syncs the whole file: write only a size that changed.
     const std::string prefix = "DV" + std::to_string(logic_->N()) + "/";
     wxConfigBase& config = game_.config();
-    config.Write(wxString::FromUTF8(prefix + "width"), static_cast<long>(event.GetSize().x));
-    config.Write(wxString::FromUTF8(prefix + "height"), static_cast<long>(event.GetSize().y));
-    config.Flush();
+    bool changed = false;
+    const auto keep = [&](const std::string& key, long value) {
+        const wxString name = wxString::FromUTF8(prefix + key);
+        long stored = 0;
+        if (config.Read(name, &stored) && stored == value)
+            return;
+        config.Write(name, value);
+        changed = true;
+    };
+    keep("width", event.GetSize().x);
+    keep("height", event.GetSize().y);
+    if (changed)
+        config.Flush();
     if (MakeCurrent()) {
         const wxSize px = client * GetContentScaleFactor();
         glViewport(0, 0, px.x, px.y);
@@ -242,7 +260,6 @@ void GLWin::DrawTiles()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    logic_->ExchangeSpinCells();
     const Matrix& board = game_.board;
     const bool haveEffects = static_cast<int>(game_.cellEffects.size()) == n;
 
@@ -340,11 +357,10 @@ void GLWin::DrawMarks()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    logic_->ExchangeSpinCells();
     const Cell yy = logic_->YinYang();
-    const TextureName mark =
-        boardTextures_.Name(game_.interactionState == LineDrag ? "mark1.png" : "mark0.png");
-    if (game_.gameType == TypeZen && game_.interactionState != Idle) {
+    const int state = logic_->DrawnState();
+    const TextureName mark = boardTextures_.Name(state == LineDrag ? "mark1.png" : "mark0.png");
+    if (game_.gameType == TypeZen && state != Idle) {
         glBindTexture(GL_TEXTURE_2D, boardTextures_.Name("mark1.png"));
         DrawCell(n - 1 - yy.row, yy.col, white, false);
     }
@@ -432,7 +448,7 @@ void GLWin::DrawHintOverlays()
 
 void GLWin::DrawEndOverlay()
 {
-    const bool first = board_effects::AdvanceEndBlink(*logic_);
+    const bool first = board_effects::EndBlinkFirst(*logic_);
     const bool zen = game_.gameType == TypeZen;
     const char* file = first ? (zen ? "ZenEQ0.png" : "EQ0.png") : (zen ? "ZenEQ1.png" : "EQ1.png");
     glColor4d(1.0, 1.0, 1.0, 1.0);

@@ -14,9 +14,9 @@ class HintSlot;
 }
 
 // The board canvas: draws the application's board as a torus (goal layer, tiles, covered
-// cells, marks, hints and the end-of-game picture) and turns the mouse into moves. It
-// reads the game state at every paint and keeps no copy of it. Each paint advances the
-// board's effects and asks for the next one, so the game screen animates continuously.
+// cells, marks, hints and the end-of-game picture) and turns the mouse into moves. A paint
+// reads the game state and the board's effects as they stand and changes neither; the
+// effects advance in board_effects::Tick, which whoever drives the frames calls.
 class GLWin : public wxGLCanvas {
   public:
     static constexpr int CanvasId = 10066;
@@ -33,14 +33,14 @@ class GLWin : public wxGLCanvas {
     // Makes the canvas's context current; false when it cannot be yet.
     bool MakeCurrent();
 
-    // Called at every paint while the music should play, to start it again when it
+    // Called at every effects tick while the music should play, to start it again when it
     // has stopped. The application sets it; by default nothing happens.
     std::function<void()> musicKeepAlive;
 
     // Builds the board textures when a new game asks for them (the context must be
     // current). Shows the failure message once.
     void BuildTexturesIfDue();
-    // Draws one frame into the back buffer without effects ticking or swapping.
+    // Draws one frame into the back buffer without swapping.
     void RenderFrame();
 
     void DrawGoalLayer();
@@ -71,4 +71,5 @@ class GLWin : public wxGLCanvas {
     std::unique_ptr<BoardLogic> logic_;
     std::unique_ptr<wxGLContext> context_;
     BoardTextures boardTextures_;
+    bool swapPaced_ = false;
 };

@@ -18,9 +18,12 @@ class MoveController {
     MoveController(const MoveController&) = delete;
     MoveController& operator=(const MoveController&) = delete;
 
-    // Drawing-unit offset of row (column) r (c) while the pointer drags.
-    virtual double RowOffset(int row, int column) = 0;
-    virtual double ColumnOffset(int row, int column) = 0;
+    // Drawing-unit offset of row (column) r (c) while the pointer drags, as it stands.
+    virtual double RowOffset(int row, int column) const = 0;
+    virtual double ColumnOffset(int row, int column) const = 0;
+    // Moves the lines towards where the pointer wants them over dt seconds; true while
+    // they still move.
+    virtual bool Step(double /*dt*/) { return false; }
     // The board after the move.
     virtual Matrix Result() = 0;
 

@@ -2,15 +2,37 @@
 
 #include "AppServices.h"
 #include "BackWinMouse.h"
+#include "FollowerStep.h"
 #include "Game.h"
 #include "GameScreenState.h"
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
+#include "PaintLog.h"
+#include "SwapPacing.h"
 #include "TextureSet.h"
 
 #include <wx/dcclient.h>
 
 #include <GL/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr Clock StepMilliseconds = 10;
+
+// What the pointer can change on this canvas: the screen mode, the pop-up menu and the
+// hovered panels. A mouse event repaints only when it changed one of them.
+std::vector<int> PointerState(const MasterWindow& host, const GameScreenState& screen)
+{
+    std::vector<int> state{App().GetGame().screenMode, screen.menuOpen ? 1 : 0};
+    for (const auto& slave : host.slaves)
+        state.push_back(slave->hovered ? 1 : 0);
+    return state;
+}
+
+} // namespace
 
 class GlBackWin::CanvasCapture : public BackWinMouse::MouseCapture {
   public:
@@ -37,7 +59,8 @@ GlBackWin::GlBackWin(wxWindow* parent, GameScreenState& screen)
 {
     if (!context_->IsOK())
         context_.reset();
-    fade.reset(0.0, App().Now());
+    fadeTick = App().Now();
+    fade.reset(0.0, fadeTick);
     Bind(wxEVT_PAINT, &GlBackWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &GlBackWin::OnEraseBackground, this);
     for (const wxEventTypeTag<wxMouseEvent>& type :
@@ -88,21 +111,27 @@ void GlBackWin::LoadTexturesIfDue()
         texturesLoaded = false;
     if (texturesLoaded || !MakeCurrent())
         return;
-    fade.reset(0.0, App().Now());
+    fadeTick = App().Now();
+    fade.reset(0.0, fadeTick);
     texturesLoaded = App().Textures().Load(*this);
     loadedForNewGame_ = texturesLoaded && !game.glReady;
     SetButtonTextures();
 }
 
-void GlBackWin::OnPaint(wxPaintEvent&)
+bool GlBackWin::TickFade(Clock now)
 {
-    wxPaintDC dc(this);
-    if (!MakeCurrent())
-        return;
-    LoadTexturesIfDue();
-    MakeCurrent();
-    const double alpha = fade.advance(1.0, App().Now());
+    bool moving = !RestsOn(fade, 1.0);
+    if (!moving)
+        fadeTick = now;
+    while (moving && fadeTick + StepMilliseconds <= now) {
+        fadeTick += StepMilliseconds;
+        moving = FollowTarget(fade, 1.0, StepMilliseconds / 1000.0);
+    }
+    return moving;
+}
 
+void GlBackWin::DrawScene(const LayoutRect* area)
+{
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     glViewport(0, 0, size.x, size.y);
     glMatrixMode(GL_PROJECTION);
@@ -112,9 +141,60 @@ void GlBackWin::OnPaint(wxPaintEvent&)
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawFullQuad(backgroundTexture, alpha);
-    DrawSlaves();
+    DrawFullQuad(backgroundTexture, fade.output());
+    if (area == nullptr) {
+        DrawSlaves();
+        return;
+    }
+    // Only the panels that reach into the area: the others would draw nothing there.
+    for (const auto& slave : slaves) {
+        const LayoutRect& r = slave->rect;
+        if (r.x < area->x + area->width && area->x < r.x + r.width &&
+            r.y < area->y + area->height && area->y < r.y + r.height)
+            slave->Render();
+    }
+}
+
+void GlBackWin::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (!MakeCurrent())
+        return;
+    if (!swapPaced_) {
+        swap_pacing::PaceSwaps();
+        swapPaced_ = true;
+    }
+    paint_log::Note("back");
+    LoadTexturesIfDue();
+    MakeCurrent();
+    DrawScene();
     SwapBuffers();
+}
+
+bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)
+{
+    if (!texturesLoaded || area.width <= 0 || area.height <= 0 || !MakeCurrent())
+        return false;
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    // The panels' viewports sit a pixel off the exact flip: take a margin.
+    const LayoutRect vp = GlSlaveWindow::ViewportFor(area, size.y);
+    const int x0 = std::max(0, vp.x - 2);
+    const int y0 = std::max(0, vp.y - 2);
+    const int x1 = std::min(size.x, vp.x + vp.width + 2);
+    const int y1 = std::min(size.y, vp.y + vp.height + 2);
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    // The margin in canvas pixels, y downwards.
+    const LayoutRect margin{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
+    DrawScene(&margin);
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+    if (!swap_pacing::ShowRectangle(x0, y0, x1 - x0, y1 - y0))
+        return false;
+    paint_log::Note(what);
+    return true;
 }
 
 void GlBackWin::OnEraseBackground(wxEraseEvent&) {}
@@ -128,6 +208,8 @@ void GlBackWin::OnMouse(wxMouseEvent& event)
     input.leftDown = event.LeftDown();
     input.leftUp = event.LeftUp();
     CanvasCapture capture(*this);
-    if (BackWinMouse::Handle(*this, screen_, matrixMenuButton, input, capture))
+    const std::vector<int> before = PointerState(*this, screen_);
+    BackWinMouse::Handle(*this, screen_, matrixMenuButton, input, capture);
+    if (input.leftDown || input.leftUp || PointerState(*this, screen_) != before)
         Refresh(false);
 }

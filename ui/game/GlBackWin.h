@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTypes.h"
 #include "MasterWindow.h"
 #include "SmoothFollower.h"
 
@@ -27,7 +28,16 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     // Forces the next paint to load the textures again (a new background picture).
     void InvalidateTextures() { texturesLoaded = false; }
 
+    // Advances the fade-in to now; true while it still moves.
+    bool TickFade(Clock now);
+    // Draws only the part of the screen inside area (canvas pixels, y downwards) and shows
+    // it without a whole swap; the paint log names it what. False when this cannot be
+    // done here (no context yet, or a driver without partial copies): then repaint.
+    bool ShowArea(const LayoutRect& area, const char* what);
+
     SmoothFollower fade;
+    // The clock time the fade has advanced to.
+    Clock fadeTick = 0;
     GlSlaveButton* matrixMenuButton = nullptr;
     GlSlaveButton* hintButton = nullptr;
     GlSlaveButton* undoButton = nullptr;
@@ -38,6 +48,9 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
 
     bool MakeCurrent();
     void SetButtonTextures();
+    // Background and panels over the whole canvas, or only the panels that reach into
+    // area (canvas pixels, y downwards) when one is given (a scissor then limits them).
+    void DrawScene(const LayoutRect* area = nullptr);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnMouse(wxMouseEvent& event);
@@ -47,4 +60,5 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     // Loaded for a new game the board has not caught up with yet: the board's own build
     // must not make us load twice.
     bool loadedForNewGame_ = false;
+    bool swapPaced_ = false;
 };

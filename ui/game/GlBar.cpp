@@ -2,26 +2,49 @@
 
 #include "AppServices.h"
 #include "BarMath.h"
+#include "FollowerStep.h"
 #include "Game.h"
 #include "TextureSet.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
+namespace {
+constexpr Clock StepMilliseconds = 10;
+// A bar that was at rest starts from now; a longer gap than this is not replayed.
+constexpr Clock MaxCatchUpMilliseconds = 2000;
+} // namespace
+
 GlBar::GlBar(MasterWindow* master) : GlSlaveWindow(master, 255)
 {
-    follower.reset(0.0, App().Now());
+    lastTick = App().Now();
+    follower.reset(0.0, lastTick);
 }
 
 bool GlBar::Advance()
 {
+    const Clock now = App().Now();
     const double target = BarTarget(App().GetGame());
-    const double output = follower.advance(target, App().Now());
-    return BarSettled(target, output);
+    // A bar at rest starts moving from now, however long it rested.
+    if (settled_)
+        lastTick = std::max(lastTick, now - StepMilliseconds);
+    lastTick = std::max(lastTick, now - MaxCatchUpMilliseconds);
+    while (lastTick + StepMilliseconds <= now) {
+        lastTick += StepMilliseconds;
+        FollowTarget(follower, target, StepMilliseconds / 1000.0);
+    }
+    settled_ = BarSettled(target, follower.output());
+    if (settled_ && !RestsOn(follower, target)) {
+        // Close enough to show no difference: rest on the target.
+        follower.reset(target);
+        follower.step(target, 0.0);
+    }
+    return settled_;
 }
 
 void GlBar::Draw()
 {
-    Advance();
     const double out = follower.output();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

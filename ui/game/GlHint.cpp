@@ -78,7 +78,7 @@ GlHint::GlHint(MasterWindow* master, GameScreenState& screen, hint::HintSlot& hi
 
 void GlHint::Draw()
 {
-    const hint::HintMove move = hints_.peekMove();
+    const hint::HintMove move = hints_.nextMove();
     if (!move.valid || screen_.menuOpen)
         return;
     DrawPanelPicture(App().Textures().Name("hintBG.png"));

@@ -1,6 +1,7 @@
 #include "MainDlg.h"
 
 #include "AppServices.h"
+#include "BoardEffects.h"
 #include "DataFile.h"
 #include "GLWin.h"
 #include "Game.h"
@@ -23,6 +24,7 @@
 #include "HintSlot.h"
 #include "LayoutFile.h"
 #include "PanelPlacement.h"
+#include "SwapPacing.h"
 #include "TextureSet.h"
 
 #include <wx/app.h>
@@ -31,6 +33,7 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -49,6 +52,9 @@ void Place(wxWindow* window, const LayoutRect& r)
     window->SetSize(r.x, r.y, r.width, r.height);
 }
 
+// The badge turns at a modest frame rate: smooth enough for its slow turn, cheap at rest.
+constexpr Clock BadgeFrameMilliseconds = 40;
+
 } // namespace
 
 MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxString& title,
@@ -62,7 +68,6 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
 
     Bind(wxEVT_PAINT, &MainDlg::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MainDlg::OnEraseBackground, this);
-    Bind(wxEVT_IDLE, &MainDlg::OnIdle, this);
     Bind(wxEVT_LEFT_DOWN, &MainDlg::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &MainDlg::OnLeftDoubleClick, this);
     Bind(wxEVT_LEFT_UP, &MainDlg::OnLeftUp, this);
@@ -73,14 +78,13 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
 
     ApplyLayout();
 
-    commandPump_.SetOwner(this);
-    Bind(wxEVT_TIMER, &MainDlg::OnCommandPump, this);
-    commandPump_.Start(10);
+    frameTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, &MainDlg::OnFrameTimer, this);
 }
 
 MainDlg::~MainDlg()
 {
-    commandPump_.Stop();
+    frameTimer_.Stop();
     if (HasCapture())
         ReleaseMouse();
 }
@@ -92,6 +96,12 @@ void MainDlg::BuildPanels()
     // The board builds its textures from the pictures the back canvas decodes, so the
     // back canvas gets the first go at every paint of the board.
     board->Bind(wxEVT_PAINT, &MainDlg::OnBoardPaint, this);
+    // Whatever a paint shows or the pointer does may start an animation: ask for a tick.
+    backWin->Bind(wxEVT_PAINT, &MainDlg::OnCanvasEvent, this);
+    for (wxWindow* canvas : {static_cast<wxWindow*>(backWin), static_cast<wxWindow*>(board)})
+        for (const wxEventTypeTag<wxMouseEvent>& type :
+             {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
+            canvas->Bind(type, &MainDlg::OnCanvasEvent, this);
 
     MasterWindow& host = *backWin;
     hintPanel = host.AddSlave<GlHint>(screen, hints_);
@@ -232,24 +242,86 @@ void MainDlg::LeaveWinScreen()
 void MainDlg::OnBoardPaint(wxPaintEvent& event)
 {
     backWin->LoadTexturesIfDue();
+    RequestTick();
+    event.Skip();
+}
+
+void MainDlg::OnCanvasEvent(wxEvent& event)
+{
+    RequestTick();
     event.Skip();
 }
 
 void MainDlg::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    bar->Advance();
+    RequestTick();
 }
 
 void MainDlg::OnEraseBackground(wxEraseEvent&) {}
 
-void MainDlg::OnIdle(wxIdleEvent& event)
+void MainDlg::RequestTickAt(Clock at)
 {
-    if (!bar->Advance()) {
-        Refresh();
-        Update();
-        event.RequestMore();
+    const Clock now = App().Now();
+    const Clock due = std::max({at, lastTick_ + swap_pacing::FrameMilliseconds(), now});
+    if (timerArmed_ && frameTimer_.IsRunning() && timerDue_ <= due)
+        return;
+    timerDue_ = due;
+    timerArmed_ = true;
+    frameTimer_.StartOnce(static_cast<int>(std::max<Clock>(1, due - now)));
+}
+
+void MainDlg::OnFrameTimer(wxTimerEvent&)
+{
+    timerArmed_ = false;
+    Tick();
+}
+
+void MainDlg::Tick()
+{
+    if (!IsShown() || board == nullptr || backWin == nullptr)
+        return;
+    const Clock now = App().Now();
+    lastTick_ = now;
+    const Clock frame = swap_pacing::FrameMilliseconds();
+    Clock next = board_effects::NoTick;
+
+    const board_effects::TickResult effects = board_effects::Tick(board->logic());
+    if (effects.boardChanged || !game_.glReady)
+        board->Refresh(false);
+    if (effects.animating)
+        next = now + frame;
+    next = std::min(next, effects.wakeAt);
+
+    bool repaintBack = effects.panelsChanged;
+    if (backWin->TickFade(now) || !bar->Advance()) {
+        repaintBack = true;
+        next = std::min(next, now + frame);
     }
+
+    bool badgeFrame = false;
+    if (badge->ModeActive()) {
+        if (badge->Tick(now)) {
+            badgeFrame = now - lastBadgeFrame_ >= BadgeFrameMilliseconds - frame / 2;
+            next = std::min(next, (badgeFrame ? now : lastBadgeFrame_) + BadgeFrameMilliseconds);
+        } else {
+            next = std::min(next, badge->nextChange);
+        }
+    }
+
+    if (repaintBack) {
+        backWin->Refresh(false);
+    } else {
+        // The clock's second and the badge's turn redraw only their own rectangles.
+        if (effects.clockChanged && !backWin->ShowArea(time->rect, "clock"))
+            backWin->Refresh(false);
+        if (badgeFrame && !backWin->ShowArea(badge->rect, "badge"))
+            backWin->Refresh(false);
+    }
+    if (badgeFrame || repaintBack)
+        lastBadgeFrame_ = now;
+    if (next != board_effects::NoTick)
+        RequestTickAt(next);
 }
 
 void MainDlg::OnLeftDown(wxMouseEvent& event)
@@ -296,15 +368,7 @@ void MainDlg::OnKey(wxKeyEvent&)
 void MainDlg::OnClose(wxCloseEvent&)
 {
     hints_.clearHint();
-    commandPump_.Stop();
-    // Hidden, the screen stops repainting, so the idle time that deletes the window
-    // comes at once.
+    frameTimer_.Stop();
     Hide();
     Destroy();
-}
-
-void MainDlg::OnCommandPump(wxTimerEvent&)
-{
-    if (wxTheApp != nullptr && wxTheApp->HasPendingEvents())
-        wxTheApp->ProcessPendingEvents();
 }

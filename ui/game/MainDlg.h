@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameScreenState.h"
+#include "GameTypes.h"
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
@@ -36,6 +37,11 @@ class HintSlot;
 // every panel of the game screen, with the board canvas on top. It places them from the
 // layout of the current board size, lets the player drag the window and leaves the win
 // screen on a click. The panels belong to the back canvas; the pointers here are for use.
+//
+// It also drives the frames of the game screen: nothing is drawn unless something
+// changed. Every paint and every pointer event asks for a tick; a tick advances the
+// animations from the clock, repaints what they changed and, while anything still moves
+// or falls due later, arms the one frame timer for the next tick.
 class MainDlg : public wxDialog {
   public:
     static constexpr int DialogId = 10016;
@@ -49,6 +55,8 @@ class MainDlg : public wxDialog {
     bool ApplyLayout();
     // A click on the win screen starts the next game (and in a tournament its next type).
     void LeaveWinScreen();
+    // Asks for a tick at the next frame (something may have changed).
+    void RequestTick() { RequestTickAt(0); }
 
     GameScreenState screen;
     wxBitmap background;
@@ -84,7 +92,7 @@ class MainDlg : public wxDialog {
     void BuildPanels();
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
-    void OnIdle(wxIdleEvent& event);
+    void OnCanvasEvent(wxEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -92,12 +100,18 @@ class MainDlg : public wxDialog {
     void OnKey(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnBoardPaint(wxPaintEvent& event);
-    void OnCommandPump(wxTimerEvent& event);
+    void OnFrameTimer(wxTimerEvent& event);
+    // Arms the frame timer for a tick at the clock time at (at the earliest one frame after
+    // the last tick); an earlier request stands.
+    void RequestTickAt(Clock at);
+    void Tick();
 
     Game& game_;
     hint::HintSlot& hints_;
     HelpPager& helpPager_;
-    // The game screen repaints continuously; under GTK the repaints outrank the idle time
-    // in which queued commands are carried out, so a timer hands them over instead.
-    wxTimer commandPump_;
+    wxTimer frameTimer_;
+    Clock timerDue_ = 0;
+    bool timerArmed_ = false;
+    Clock lastTick_ = 0;
+    Clock lastBadgeFrame_ = 0;
 };

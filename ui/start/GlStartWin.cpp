@@ -13,6 +13,7 @@
 
 #if defined(DRAVO_HAVE_CREDITS_TABLE)
 #include "DataTables.h"
+#include "SwapPacing.h"
 #endif
 
 #include <wx/dcclient.h>
@@ -184,6 +185,7 @@ void GlStartWin::StartVideo()
 void GlStartWin::MakeCurrent()
 {
     SetCurrent(*context_);
+    swap_pacing::PaceSwaps();
 }
 
 void GlStartWin::SetUpGl()

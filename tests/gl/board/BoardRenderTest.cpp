@@ -245,6 +245,9 @@ TEST_F(BoardRender, EndOverlayBlinksTwiceAfterAWinAndStays)
     EXPECT_TRUE(Near(BoardPixel(2.5, 2.5), Rgb{30, 200, 30})) << "the second picture first";
     std::vector<bool> firstShown;
     for (int i = 0; i < 260; ++i) {
+        // The blink runs on the clock; the paint only shows it.
+        app.now += 16;
+        board_effects::Tick(win->logic());
         Render();
         const bool first = Near(BoardPixel(0.3, 4.7), Rgb{200, 30, 30});
         if (firstShown.empty() || firstShown.back() != first)
@@ -255,6 +258,60 @@ TEST_F(BoardRender, EndOverlayBlinksTwiceAfterAWinAndStays)
     app.game->won = false;
     Render();
     EXPECT_FALSE(Near(BoardPixel(2.5, 2.5), Rgb{200, 30, 30}));
+}
+
+// A paint only reads: however many paints come and however much time passes between
+// them, the board, the interaction state and every animation stay as the last tick left
+// them, until the next tick.
+TEST_F(BoardRender, PaintingChangesNothing)
+{
+    MakePictures({255, 255, 255}, 255);
+    Open(TypeBasic);
+    BoardLogic& logic = win->logic();
+    Game& game = *app.game;
+    hints->requestHint();
+    game.won = true;
+    game.pathEffect.values = {2, 3};
+    game.pathEffect.start = app.now;
+    game.cellEffects[1][1].spinTime = app.now + 20;
+    logic.OnMotion(logic.cellWidth / 2, logic.cellHeight / 2, false);
+    app.now += 16;
+    board_effects::Tick(logic);
+    const Cell yy = logic.YinYang();
+    const int x = yy.col * logic.cellWidth + logic.cellWidth / 2;
+    const int y = yy.row * logic.cellHeight + logic.cellHeight / 2;
+    game.won = false;
+    logic.OnLeftDown(x, y);
+    logic.OnLeftUp(x, y);
+    logic.OnLeftDoubleClick(x, y);
+    ASSERT_EQ(game.interactionState, YinYangSpin);
+    game.won = true;
+
+    const Matrix board = game.board;
+    const double phase = logic.blinkPhase;
+    const double fade = logic.hintFade.output();
+    const double turn = game.pathEffect.follower.output();
+    const double tilt = game.cellEffects[4][0].tilt.output();
+    const double spin = game.cellEffects[1][1].spin.output();
+    const hint::Hint* hint = hints->peekHint();
+    ASSERT_NE(hint, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        app.now += 100;
+        Render();
+    }
+    EXPECT_EQ(game.board, board);
+    EXPECT_EQ(game.interactionState, YinYangSpin);
+    EXPECT_EQ(logic.SpinExchanges(), 0);
+    EXPECT_EQ(logic.blinkPhase, phase);
+    EXPECT_EQ(logic.endBlinkCount, 0);
+    EXPECT_EQ(logic.hintFade.output(), fade);
+    EXPECT_EQ(game.pathEffect.follower.output(), turn);
+    EXPECT_EQ(game.pathEffect.values.size(), 2u);
+    EXPECT_EQ(game.cellEffects[4][0].tilt.output(), tilt);
+    EXPECT_EQ(game.cellEffects[1][1].spin.output(), spin);
+    EXPECT_FALSE(game.cellEffects[1][1].spinDone);
+    EXPECT_EQ(hints->peekHint(), hint);
+    EXPECT_EQ(game.elapsedSeconds, 0);
 }
 
 } // namespace

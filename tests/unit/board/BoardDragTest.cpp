@@ -1,5 +1,7 @@
 #include "BoardTestSupport.h"
 
+#include "BoardEffects.h"
+
 #include "FullPathMove.h"
 
 #include <algorithm>
@@ -238,6 +240,7 @@ TEST_F(BoardTest, PathMoveShiftsEveryRowOfThePathAsOneMove)
 
     // After a second of dragging every other row of the path has glided to its amount.
     clock.now += 1000;
+    board_effects::Tick(*logic);
     for (std::size_t j = 1; j < start.size(); ++j) {
         const double cells = target[j].col - start[j].col;
         EXPECT_NEAR(logic->pathMove->RowOffset(start[j].row, 0), cells * 2.0 / 5, 1e-3);

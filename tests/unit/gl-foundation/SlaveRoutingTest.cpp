@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -196,9 +199,20 @@ TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
 
     app.badges.names[10124] = 7;
     app.badges.names[10127] = 9;
+    // The chance of a restart grows with the time since the last tick: 10 in 1000 for
+    // each sixtieth of a second.
+    app.now = 5017;
+    app.draws = {327}; // 327 / 32768 = 0.00998, below 1 - 0.99^1.02 = 0.0102: restart
+    badge->Tick(app.now);
+    EXPECT_EQ(badge->epoch, 5017);
+    app.now = 5033;
+    app.draws = {327}; // above 1 - 0.99^0.96 = 0.0096: keeps going
+    badge->Tick(app.now);
+    EXPECT_EQ(badge->epoch, 5017);
     app.now = 8000;
-    app.draws = {327}; // 327 / 32768 * 1000 = 9.98: below 10, the animation restarts
-    badge->Draw();     // no GL context: the drawing calls do nothing
+    app.draws = {14800}; // 0.452, below 1 - 0.99^178 = 0.833 after three seconds
+    badge->Tick(app.now);
+    badge->Draw(); // no GL context: the drawing calls do nothing
     EXPECT_EQ(badge->epoch, 8000);
     EXPECT_EQ(badge->normalTexture, 7u); // the initial choice
     EXPECT_EQ(badge->hoverTexture, 7u);
@@ -206,7 +220,8 @@ TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
     int selected = 10127;
     badge->selectedChoice = [&selected] { return selected; };
     app.now = 9000;
-    app.draws = {328}; // 10.01: keeps going
+    app.draws = {14900}; // 0.455, above 1 - 0.99^60 = 0.453 after a second: keeps going
+    badge->Tick(app.now);
     badge->Draw();
     EXPECT_EQ(badge->epoch, 8000);
     EXPECT_EQ(badge->normalTexture, 9u);
@@ -215,6 +230,64 @@ TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
     badge->Draw();
     EXPECT_EQ(badge->normalTexture, 0u);
     EXPECT_EQ(app.badges.names.count(10999), 1u);
+}
+
+// The badge restarts as often whatever the frame rate: about every 1.7 s on average, as
+// at sixty draws a second with a chance of 10 in 1000 each.
+TEST_F(SlaveRouting, BadgeRestartsAsOftenAtAnyFrameRate)
+{
+    for (const Clock gap : {16, 40, 250}) {
+        auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+        std::mt19937 rng(11);
+        app.draws.clear();
+        for (int i = 0; i < 40000; ++i)
+            app.draws.push_back(static_cast<int>(rng() % 32768));
+        int restarts = 0;
+        const Clock start = app.now;
+        for (Clock t = start + gap; t <= start + 600000; t += gap) {
+            app.now = t;
+            const Clock before = badge->epoch;
+            badge->Tick(t);
+            restarts += badge->epoch != before;
+        }
+        // Restarts come only at ticks: one in 1 / p of them, p the chance over one gap.
+        const double seconds = gap / 1000.0;
+        const double expected = seconds / (1.0 - std::pow(0.99, 60.0 * seconds));
+        const double interval = 600.0 / restarts;
+        EXPECT_NEAR(interval, expected, 0.12 * expected) << "a tick every " << gap << " ms";
+        if (gap <= 40) {
+            EXPECT_NEAR(interval, 1.7, 0.2) << "a tick every " << gap << " ms";
+        }
+    }
+}
+
+// However long the badge was not shown (the game choices were open), its turn picks up
+// calmly: no follower leaves the range of its targets.
+TEST_F(SlaveRouting, BadgeStaysCalmAfterLongGaps)
+{
+    for (const Clock gap : {1000, 12000, 120000}) {
+        auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+        app.draws.clear(); // the middle of the range: no restart at short gaps
+        Clock t = app.now;
+        for (int i = 0; i < 100; ++i)
+            badge->Tick(t += 16);
+        t += gap;
+        double flipMax = badge->flipFollower.output();
+        double turnMax = badge->turnFollower.output();
+        for (int i = 0; i < 200; ++i) {
+            badge->Tick(t);
+            const Clock e = t - badge->epoch;
+            flipMax = std::max(flipMax, static_cast<double>(e / 1500) * 180.0);
+            turnMax = std::max(turnMax, static_cast<double>(e / 3600) * 360.0 + 180.0);
+            EXPECT_TRUE(std::isfinite(badge->flipFollower.output()));
+            EXPECT_GE(badge->flipFollower.output(), -1.0) << gap;
+            EXPECT_LE(badge->flipFollower.output(), flipMax + 1.0) << gap;
+            EXPECT_GE(badge->turnFollower.output(), -1.0) << gap;
+            EXPECT_LE(badge->turnFollower.output(), turnMax + 1.0) << gap;
+            t += 16;
+        }
+        app.now = t;
+    }
 }
 
 } // namespace

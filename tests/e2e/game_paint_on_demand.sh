@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The game screen draws only when something changes. Through the paint log (one line per
+# canvas paint): at rest, no board paint and no back-window paint beyond the badge's own
+# frames; while a row is dragged, board paints arrive; after the winning move the
+# end-of-game picture blinks and then stops asking for frames, and the bonus card shows.
+source "$(dirname "$0")/lib/harness.sh"
+source "$(dirname "$0")/lib/game_screen.sh"
+source "$(dirname "$0")/lib/start_screen.sh"
+e2e_require_data
+e2e_init
+gs_seed_one_move_from_win
+log=$E2E_WORK/paints.log
+export DRAVO_PAINT_LOG=$log
+
+e2e_start game
+ss_pass "${E2E_PID[game]}" "$SS_NAME" last
+gs_find_window "${E2E_PID[game]}"
+gs_move 5 5
+
+# Paints per canvas in the log lines after line $1 up to line $2.
+paints()
+{
+    sed -n "$(($1 + 1)),$2p" "$log" | awk -v c="$3" '$2 == c { n++ } END { print n + 0 }'
+}
+lines() { wc -l <"$log"; }
+
+# At rest: 3 s after the last change, count for 3 s.
+sleep 3
+a=$(lines)
+sleep 3
+b=$(lines)
+board=$(paints "$a" "$b" board) back=$(paints "$a" "$b" back) badge=$(paints "$a" "$b" badge)
+clock=$(paints "$a" "$b" clock)
+echo "at rest for 3 s: board $board, back $back, badge $badge, clock $clock"
+[ "$board" = 0 ] || e2e_fail "$board board paints at rest"
+[ "$clock" = 0 ] || e2e_fail "$clock clock frames, but no move was made yet"
+# The badge keeps turning at a modest frame rate: in its own rectangle where the driver can
+# show one, else as back-window paints.
+if [ "$badge" -gt 0 ]; then
+    [ "$back" = 0 ] || e2e_fail "$back back-window paints at rest beside the badge's frames"
+fi
+[ $((back + badge)) -le 90 ] || e2e_fail "$((back + badge)) badge frames in 3 s: more than 30 a second"
+e2e_screenshot "$E2E_WORK/rest.png"
+
+# Dragging the top row one cell to the left (the winning move): board paints arrive.
+read -r x0 y0 <<<"$(gs_cell 0 2)"
+read -r x1 _ <<<"$(gs_cell 0 1)"
+c=$(lines)
+gs_drag_hold "$x0" "$y0" "$x1" "$y0"
+d=$(lines)
+dragged=$(paints "$c" "$d" board)
+echo "while dragging: $dragged board paints"
+[ "$dragged" -ge 5 ] || e2e_fail "only $dragged board paints while a row was dragged"
+
+# The win: the end-of-game picture blinks (the board keeps painting for a few seconds),
+# then it rests on its first picture with the bonus card beside it.
+gs_release
+gs_move 5 5
+e=$(lines)
+sleep 0.3
+e2e_screenshot "$E2E_WORK/blink.png"
+sleep 2
+f=$(lines)
+blinking=$(paints "$e" "$f" board)
+echo "first 2.3 s after the win: $blinking board paints"
+[ "$blinking" -ge 20 ] || e2e_fail "only $blinking board paints while the end picture blinks"
+# The tiles of the completed paths spin one after another and come to rest; then the
+# board asks for no more frames.
+settled=
+for i in $(seq 12); do
+    g=$(lines)
+    sleep 1.5
+    h=$(lines)
+    if [ "$(paints "$g" "$h" board)" = 0 ]; then
+        settled=$i
+        break
+    fi
+done
+[ -n "$settled" ] || e2e_fail "the board still paints 18 s after the win"
+echo "the board rests $((23 + 15 * settled))/10 s after the win"
+e2e_screenshot "$E2E_WORK/won.png"
+read -r fx fy fw fh <<<"$(gs_region frame:)"
+gs_changed "$E2E_WORK/blink.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
+    e2e_fail "the end-of-game picture did not change while it blinked"
+read -r mx my mw mh <<<"$(gs_region menu:)"
+gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$mx" "$my" "$mw" "$mh" ||
+    e2e_fail "no bonus card after the win"
+grep -A5 "^\\[$SS_NAME/DV5/BASIC\\]" "$(gs_config)" | grep -q '^TotalWins=1$' ||
+    e2e_fail "the win is not in the statistics"
+
+ss_quit game
+[ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
+echo "PASS"
