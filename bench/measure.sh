@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Measures the game's performance figures side by side in one run and prints them as a
-# Markdown table: start-up to the first painted frame, CPU share while idle and while
-# dragging, CPU time per board frame, peak memory, unpacking time, and the hint tool.
+# Measures the game's performance figures side by side in one run and prints them as
+# Markdown tables: start-up to the first painted frame; CPU share on the start screen, at
+# rest on the game screen, with a hint blinking and while dragging a row, paints per second
+# and peak memory (of this build and, side by side, of BASELINE_GAME when set), the at-rest
+# share of a peer puzzle (sgt-sixteen, installed here when missing); CPU time per board
+# frame, unpacking time, and the hint tool.
 #
 #   bench/measure.sh [BUILD_DIR] [TOOLS_BUILD_DIR]
+#   BASELINE_GAME=/path/to/other/app/dravo-game bench/measure.sh ...
 #
 # BUILD_DIR (default build/) holds the game and its data (app/dravo-game, app/default.cst).
 # The measuring tools are built in TOOLS_BUILD_DIR (default: BUILD_DIR) first, unless
@@ -33,6 +37,20 @@ first_paint=$tools/bench/firstpaint/dravo-first-paint
 board_bench=$tools/bench/board/dravo-board-bench
 unpack_bench=$tools/bench/unpack/dravo-unpack-bench
 hints=$tools/bench/dravo-hints
+
+# The peer puzzle the at-rest figure is compared with: Debian's sgt-puzzles, installed here
+# for the benchmark only (never a dependency of the game).
+if ! command -v sgt-sixteen >/dev/null && [ ! -x /usr/games/sgt-sixteen ]; then
+    echo "== installing the peer puzzle (Debian sgt-puzzles)" >&2
+    if [ "$(id -u)" = 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get install -y --no-install-recommends sgt-puzzles >&2 ||
+            { apt-get update >&2 && apt-get install -y --no-install-recommends sgt-puzzles >&2; } ||
+            echo "note: sgt-puzzles could not be installed; the peer is not measured" >&2
+    else
+        echo "note: not root, sgt-puzzles not installed; the peer is not measured" >&2
+    fi
+fi
 
 source "$root/tests/e2e/lib/harness.sh"
 source "$root/tests/e2e/lib/start_screen.sh"
@@ -70,6 +88,9 @@ hz=$(getconf CLK_TCK)
 load_start=$(loadavg)
 e2e_init
 
+# MEASURE_QUICK=1: only the game sessions and the peer (sections 2 and 4).
+quick=${MEASURE_QUICK:-0}
+if [ "$quick" != 1 ]; then
 # --- 1. Start-up to the first painted frame of the start screen -------------------------
 read -r _ _ _ start_h start_w <<<"$(unzip -p "$archive" prozori-start.dat | awk '$1 == "size:"')"
 [ -n "${start_w:-}" ] || e2e_fail "no size: in prozori-start.dat of the archive"
@@ -105,72 +126,220 @@ row "… of which until the window is mapped" \
 row "Start-up to first painted frame, data already unpacked" \
     "$(median <"$E2E_WORK/startup-unpacked") ms (range $(range <"$E2E_WORK/startup-unpacked") ms)" \
     "as above, with an unpacked copy of the archive given as the data folder (no unpacking)"
+fi
 
-# --- 2. and 4. CPU share idle and while dragging a row; peak memory ----------------------
-echo "== game session" >&2
-e2e_start game
-pid=${E2E_PID[game]}
-ss_pass "$pid"
-gs_find_window "$pid"
-read -r yr yc <<<"$(gs_yin_yang)"
-[ -n "$yc" ] || e2e_fail "no yin-yang found on the board"
-gs_move "$((GS_X + GS_W - 2))" "$((GS_Y + 2))"
-sleep 2
-
+# --- 2. and 4. CPU share at rest and while dragging, paints, peak memory; the peer -------
 cpu_share()
 {
     awk -v t="$1" -v w="$2" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / w }'
 }
-e2e_screenshot "$E2E_WORK/idle.png"
-task_ticks "$pid" >"$E2E_WORK/idle-0"
-t0=$(cpu_ticks "$pid") x0=$(cpu_ticks "$E2E_XVFB_PID") m0=$(cpu_ticks "$pid/task/$pid") w0=$(now)
-sleep 10
-t1=$(cpu_ticks "$pid") x1=$(cpu_ticks "$E2E_XVFB_PID") m1=$(cpu_ticks "$pid/task/$pid") w1=$(now)
-task_ticks "$pid" >"$E2E_WORK/idle-1"
-threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 | wc -l)
-wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%.2f", b - a }')
-row "CPU share, game screen idle" \
-    "$(cpu_share $((t1 - t0)) "$wall") % of one core (main thread $(cpu_share $((m1 - m0)) "$wall") %; Xvfb $(cpu_share $((x1 - x0)) "$wall") %)" \
-    "utime+stime of all $threads threads of the game from /proc/PID/stat over ${wall} s (busiest threads from /proc/PID/task/*/stat: $(busiest "$E2E_WORK/idle-0" "$E2E_WORK/idle-1" "$wall"); the same for the Xvfb server), N = 5 basic game, pointer outside the board"
+# Paints per canvas in lines FROM+1 .. TO of a paint log, over WALL seconds: "board 55.1/s, ...".
+paint_rates()
+{
+    [ -s "$1" ] || { echo "no paint log"; return; }
+    sed -n "$(($2 + 1)),$3p" "$1" | awk -v w="$4" '{ c[$2]++ }
+        END { n = 0; for (k in c) { printf "%s%s %.1f/s", (n++ ? ", " : ""), k, c[k] / w }
+              if (!n) printf "none" }'
+}
+paint_count() { if [ -f "$1" ]; then wc -l <"$1"; else echo 0; fi; }
+# Measures PID for SECONDS (default 10): sets SHARE (all threads, % of one core), MAIN (its
+# main thread), XSHARE (the X server), BUSY (busiest threads), WALL and PAINTS (paint rates
+# from the log LOG, when given).
+measure_cpu()
+{
+    local pid=$1 seconds=${2:-10} log=${3:-} t0 t1 x0 x1 m0 m1 w0 w1 p0 p1
+    task_ticks "$pid" >"$E2E_WORK/ticks-0"
+    p0=$(paint_count "$log")
+    t0=$(cpu_ticks "$pid") x0=$(cpu_ticks "$E2E_XVFB_PID") m0=$(cpu_ticks "$pid/task/$pid") w0=$(now)
+    if [ -n "${MEASURE_ACTION:-}" ]; then eval "$MEASURE_ACTION"; else sleep "$seconds"; fi
+    t1=$(cpu_ticks "$pid") x1=$(cpu_ticks "$E2E_XVFB_PID") m1=$(cpu_ticks "$pid/task/$pid") w1=$(now)
+    p1=$(paint_count "$log")
+    task_ticks "$pid" >"$E2E_WORK/ticks-1"
+    WALL=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%.2f", b - a }')
+    SHARE=$(cpu_share $((t1 - t0)) "$WALL")
+    MAIN=$(cpu_share $((m1 - m0)) "$WALL")
+    XSHARE=$(cpu_share $((x1 - x0)) "$WALL")
+    BUSY=$(busiest "$E2E_WORK/ticks-0" "$E2E_WORK/ticks-1" "$WALL")
+    PAINTS=""
+    [ -z "$log" ] || PAINTS=$(paint_rates "$log" "$p0" "$p1" "$WALL")
+}
+# Resident memory of PID by kind, from /proc/PID/smaps, in MiB: "drivers libs heap anon".
+memory_kinds()
+{
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { path = (NF >= 6) ? $6 : ""; next }
+         $1 == "Rss:" {
+             if (path ~ /(dri\/|libLLVM|libgallium|swrast|libGL|libglapi|libGLX|libEGL|libdrm|libgbm|libvulkan|libelf|libsensors)/) k = "drivers"
+             else if (path ~ /^\//) k = "libs"
+             else if (path == "[heap]") k = "heap"
+             else k = "anon"
+             kb[k] += $2 }
+         END { printf "%.1f %.1f %.1f %.1f", kb["drivers"] / 1024, kb["libs"] / 1024,
+                      kb["heap"] / 1024, kb["anon"] / 1024 }' "/proc/$1/smaps"
+}
 
-# A row without the yin-yang, pressed at its middle tile and moved to and fro over two
-# cells, 50 pointer moves a second, in one xdotool call.
-r=$(((yr + 1) % 5))
-read -r xa y <<<"$(gs_cell "$r" 1)"
-read -r xc _ <<<"$(gs_cell "$r" 2)"
-read -r xb _ <<<"$(gs_cell "$r" 3)"
-moves=$(awk -v a="$xa" -v b="$xb" -v y="$y" 'BEGIN {
-        for (i = 1; i <= 500; i++) { p = (i % 100) / 100; f = p < 0.5 ? 2 * p : 2 - 2 * p
-            printf "mousemove %d %d sleep 0.02 ", a + (b - a) * f + 0.5, y } }')
-xdotool mousemove "$xc" "$y"
-sleep 0.3
-xdotool mousedown 1
-task_ticks "$pid" >"$E2E_WORK/drag-0"
-t0=$(cpu_ticks "$pid") x0=$(cpu_ticks "$E2E_XVFB_PID") m0=$(cpu_ticks "$pid/task/$pid") w0=$(now)
-# shellcheck disable=SC2086
-xdotool $moves
-t1=$(cpu_ticks "$pid") x1=$(cpu_ticks "$E2E_XVFB_PID") m1=$(cpu_ticks "$pid/task/$pid") w1=$(now)
-task_ticks "$pid" >"$E2E_WORK/drag-1"
-xdotool mouseup 1
-wall=$(awk -v a="$w0" -v b="$w1" 'BEGIN { printf "%.2f", b - a }')
-sleep 1
-# The drag was real: it ends one cell left of where it began, so the row has moved.
-gs_move "$((GS_X + GS_W - 2))" "$((GS_Y + 2))"
-sleep 0.5
-e2e_screenshot "$E2E_WORK/dragged.png"
-gs_tiles_changed "$E2E_WORK/idle.png" "$E2E_WORK/dragged.png" ||
-    e2e_fail "the drag did not move the row"
-row "CPU share, dragging a row" \
-    "$(cpu_share $((t1 - t0)) "$wall") % of one core (main thread $(cpu_share $((m1 - m0)) "$wall") %; Xvfb $(cpu_share $((x1 - x0)) "$wall") %)" \
-    "as above over ${wall} s (busiest threads: $(busiest "$E2E_WORK/drag-0" "$E2E_WORK/drag-1" "$wall")) while the left button holds a tile of row $r and the pointer goes to and fro between its cells 1 and 3 (xdotool, a move every 20 ms), released at the end"
-kill -0 "$pid" 2>/dev/null || e2e_fail "the game ended during the drag"
-hwm=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status")
-rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status")
-row "Peak resident memory of the game" \
-    "$(awk -v k="$hwm" 'BEGIN { printf "%.1f", k / 1024 }') MiB (now $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }') MiB)" \
-    "VmHWM (VmRSS) from /proc/PID/status after start screen, idle game screen and the drag"
-e2e_stop game
+# One whole session of a game program, in a fresh HOME and TMPDIR: the start screen after
+# its intro, the game screen of a new 5 x 5 game at rest, with a hint arrow blinking, then a
+# 7 x 7 game chosen from the game choices, a row of it dragged, and its peak memory. The
+# figures go to F[LABEL,what].
+declare -A F=()
+session()
+{
+    local label=$1 game=$2 home=$E2E_WORK/session-$1 log pid x y w h r xa xb xc yr yc moves n
+    echo "== game session: $label ($game)" >&2
+    mkdir -p "$home/home" "$home/tmp"
+    chmod 700 "$home/home" "$home/tmp"
+    log=$home/paints
+    local saved_home=$HOME saved_tmp=$TMPDIR
+    export HOME=$home/home TMPDIR=$home/tmp DRAVO_PAINT_LOG=$log DRAVO_GAME=$game
+    GS_N=5
+    e2e_start "$label"
+    pid=${E2E_PID[$label]}
 
+    # The start screen, once the intro is skipped and the fade is over: the logo morphs and
+    # the name cursor blinks.
+    ss_wait_dialog "$pid" start
+    read -r x y <<<"$(ss_point start torus:)"
+    xdotool mousemove "$x" "$y"
+    e2e_key space
+    ss_wait_name_entry
+    sleep 1
+    measure_cpu "$pid" 10 "$log"
+    F[$label,start]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS)"
+    F[$label,start_busy]=$BUSY
+    e2e_type "$SS_NAME"
+    ss_click_key start new_game:
+    ss_gone "$pid" || e2e_fail "$label: the start screen stayed"
+    gs_find_window "$pid"
+
+    # At rest: the pointer outside the game window, nothing moving but the game card.
+    gs_move 1279 1023
+    sleep 3
+    measure_cpu "$pid" 10 "$log"
+    F[$label,rest]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS)"
+    F[$label,rest_busy]=$BUSY
+
+    # A hint arrow blinking on the board.
+    local shown=""
+    e2e_screenshot "$E2E_WORK/$label-nohint.png"
+    read -r x y <<<"$(gs_point hint:)"
+    gs_click_at "$x" "$y"
+    gs_move 1279 1023
+    sleep 2
+    e2e_screenshot "$E2E_WORK/$label-hint.png"
+    read -r x y w h <<<"$(gs_region frame:)"
+    gs_changed "$E2E_WORK/$label-nohint.png" "$E2E_WORK/$label-hint.png" "$x" "$y" "$w" "$h" ||
+        shown="; no arrow seen on the board"
+    measure_cpu "$pid" 10 "$log"
+    F[$label,hint]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS$shown)"
+
+    # A 7 x 7 basic game from the game choices (pointing at the card opens them).
+    read -r x y <<<"$(gs_point matrix_menu:)"
+    gs_move $((x - 5)) $((y - 5))
+    sleep 0.2
+    gs_move "$x" "$y"
+    sleep 0.5
+    read -r x y <<<"$(gs_point dv_7_b:)"
+    gs_click_at "$x" "$y"
+    GS_N=7 n=7
+    gs_move 1279 1023
+    sleep 3
+    read -r yr yc <<<"$(gs_yin_yang)"
+    [ -n "$yc" ] || e2e_fail "$label: no yin-yang found on the 7 x 7 board"
+    e2e_screenshot "$E2E_WORK/$label-idle7.png"
+
+    # A row without the yin-yang, pressed at a middle tile and moved to and fro over two
+    # cells, 50 pointer moves a second, in one xdotool call.
+    r=$(((yr + 1) % n))
+    read -r xa y <<<"$(gs_cell "$r" 1)"
+    read -r xc _ <<<"$(gs_cell "$r" 2)"
+    read -r xb _ <<<"$(gs_cell "$r" 3)"
+    moves=$(awk -v a="$xa" -v b="$xb" -v y="$y" 'BEGIN {
+            for (i = 1; i <= 500; i++) { p = (i % 100) / 100; f = p < 0.5 ? 2 * p : 2 - 2 * p
+                printf "mousemove %d %d sleep 0.02 ", a + (b - a) * f + 0.5, y } }')
+    xdotool mousemove "$xc" "$y"
+    sleep 0.3
+    xdotool mousedown 1
+    MEASURE_ACTION="xdotool $moves" measure_cpu "$pid" 0 "$log"
+    xdotool mouseup 1
+    F[$label,drag]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %)"
+    F[$label,drag_paints]=$PAINTS
+    F[$label,drag_busy]="$BUSY over $WALL s"
+    sleep 1
+    # The drag was real: it ends one cell left of where it began, so the row has moved.
+    gs_move 1279 1023
+    sleep 0.5
+    e2e_screenshot "$E2E_WORK/$label-dragged7.png"
+    gs_tiles_changed "$E2E_WORK/$label-idle7.png" "$E2E_WORK/$label-dragged7.png" ||
+        e2e_fail "$label: the drag did not move the row"
+    kill -0 "$pid" 2>/dev/null || e2e_fail "$label: the game ended during the drag"
+
+    local hwm rss drivers libs heap anon
+    hwm=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status")
+    rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status")
+    read -r drivers libs heap anon <<<"$(memory_kinds "$pid")"
+    F[$label,memory]="$(awk -v k="$hwm" 'BEGIN { printf "%.1f", k / 1024 }') MiB (now $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }'): GL driver libraries $drivers, other libraries and program $libs, heap $heap, anonymous maps $anon)"
+    e2e_stop "$label"
+    export HOME=$saved_home TMPDIR=$saved_tmp DRAVO_GAME=$build/app/dravo-game
+    unset DRAVO_PAINT_LOG
+    GS_N=5
+}
+
+labels=(build)
+session build "$build/app/dravo-game"
+if [ -n "${BASELINE_GAME:-}" ]; then
+    [ -x "$BASELINE_GAME" ] || e2e_fail "BASELINE_GAME=$BASELINE_GAME is not a program"
+    labels+=(baseline)
+    session baseline "$BASELINE_GAME"
+fi
+
+# The peer: a sliding puzzle of the same kind from Debian, at rest in the same way.
+peer=$(command -v sgt-sixteen || echo /usr/games/sgt-sixteen)
+if [ -x "$peer" ]; then
+    echo "== peer: $peer" >&2
+    "$peer" >"$E2E_WORK/peer.out" 2>"$E2E_WORK/peer.err" &
+    ppid_=$!
+    E2E_PID[peer]=$ppid_
+    timeout 15 xdotool search --sync --onlyvisible --pid "$ppid_" >/dev/null 2>&1 ||
+        echo "note: no window of the peer seen" >&2
+    gs_move 1279 1023
+    sleep 3
+    measure_cpu "$ppid_" 10
+    peer_rest="$SHARE % (Xvfb $XSHARE %)"
+    kill "$ppid_" 2>/dev/null
+    wait "$ppid_" 2>/dev/null
+    unset "E2E_PID[peer]"
+else
+    peer_rest="not measured (no $peer)"
+fi
+
+header="| figure | this build |"
+rule="| --- | --- |"
+if [ -n "${BASELINE_GAME:-}" ]; then
+    header+=" baseline |"
+    rule+=" --- |"
+fi
+header+=" goal |"
+rule+=" --- |"
+side=("$header" "$rule")
+side_row()
+{
+    local line="| $1 |" l
+    for l in "${labels[@]}"; do line+=" ${F[$l,$2]:-—} |"; done
+    side+=("$line $3 |")
+}
+side_row "CPU share, start screen after the intro (logo morphing, cursor blinking)" start "≤ 6 %"
+side_row "CPU share, game screen at rest (N = 5, pointer outside, game card turning)" rest "≤ 2 %"
+side_row "CPU share, game screen with a hint arrow blinking" hint "≤ 10 %"
+side_row "CPU share, dragging a row at N = 7" drag "≤ 60 %"
+side_row "Paints while dragging a row at N = 7" drag_paints "≥ 50 board paints/s"
+side_row "Peak resident memory (VmHWM) on the game screen at N = 7, by kind (MiB)" memory "≤ 160 MiB"
+line="| CPU share at rest of the peer, \`sgt-sixteen\` (Debian sgt-puzzles) | $peer_rest |"
+[ -z "${BASELINE_GAME:-}" ] || line+=" |"
+side+=("$line — |")
+side_how="Each figure: utime + stime of all threads of the process from /proc/PID/stat over 10 s (the drag: the 10 s of 500 pointer moves, one every 20 ms, xdotool), as a share of one core; the X server's share over the same time in brackets. Paints from the game's own paint log (DRAVO_PAINT_LOG: one line per GL canvas paint; a build without it shows none). Memory: VmHWM from /proc/PID/status after the drag; the breakdown is the current resident set from /proc/PID/smaps: file-backed GL driver libraries (Mesa, LLVM, libGL...), other file-backed libraries and the program, [heap], and anonymous mappings (llvmpipe keeps textures, render buffers and its JIT code there, together with large allocations of the program). The peer runs in the same Xvfb, the pointer outside its window. Busiest threads of this build: start screen ${F[build,start_busy]:-?}; at rest ${F[build,rest_busy]:-?}; dragging ${F[build,drag_busy]:-?}."
+
+renderer=$(glxinfo -B 2>/dev/null | sed -n "s/^OpenGL renderer string: //p")
+if [ "$quick" != 1 ]; then
 # --- 3. CPU time per board frame ---------------------------------------------------------
 for n in 3 5 7; do
     echo "== board paint N=$n" >&2
@@ -200,6 +369,7 @@ for type in basic zen; do
             "\`dravo-hints --size $n --type $type --games $games --seed 1\`: $solved solved, $stalled stalled; games per CPU second (one thread)"
     done
 done
+fi
 
 load_end=$(loadavg)
 mesa=$(dpkg-query -W -f '${Version}' libgl1-mesa-dri 2>/dev/null || echo "?")
@@ -208,6 +378,14 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n1), $(nproc) core
     "load average $load_start at the start, $load_end at the end;" \
     "Xvfb 1280x1024x24 with Mesa $mesa software GL ($renderer)"
 echo
-echo "| figure | value | how measured |"
-echo "| --- | --- | --- |"
-printf '%s\n' "${rows[@]}"
+echo "Drawing on demand, side by side (one run):"
+echo
+printf '%s\n' "${side[@]}"
+echo
+echo "$side_how"
+echo
+if [ "${#rows[@]}" -gt 0 ]; then
+    echo "| figure | value | how measured |"
+    echo "| --- | --- | --- |"
+    printf '%s\n' "${rows[@]}"
+fi

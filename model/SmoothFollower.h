@@ -5,7 +5,7 @@
 // A two-state linear system that follows a target value: the filter behind every
 // animation of the game (tilts, spins, slides, fades).
 class SmoothFollower {
-public:
+  public:
     // The standard follower: poles -5 and -6, unit gain.
     SmoothFollower();
 
@@ -18,7 +18,8 @@ public:
     static SmoothFollower wobble();
 
     void reset(double u, Clock now = 0);
-    // Integrates towards u over dt seconds and returns the output.
+    // Integrates towards u over dt seconds and returns the output. Stable for any dt: a
+    // long gap (the window was hidden, the owner was not drawn) is sub-stepped.
     double step(double u, double dt);
     // Integrates towards u over the time since the last update.
     double advance(double u, Clock now);
@@ -29,7 +30,7 @@ public:
     float riseTime() const { return riseTime_; }
     float settlingTime() const { return settlingTime_; }
 
-private:
+  private:
     double x1_ = 0.0;
     double x2_ = 0.0;
     double dx1_ = 0.0;
@@ -39,4 +40,13 @@ private:
     float riseTime_ = 0.0f;
     float settlingTime_ = 0.0f;
     Clock lastUpdate_ = 0;
+    // From the coefficients: the longest integration step that stays stable and does not
+    // ring where the system itself does not; the sub-step short enough that a follower
+    // updated once a second moves as one updated every frame; and the time after which a
+    // constant input has left no trace of the old state (longer gaps integrate that far).
+    double stableStep_ = 0.0;
+    double accurateStep_ = 0.0;
+    double restHorizon_ = 0.0;
+
+    void deriveStepLimits();
 };

@@ -1,5 +1,7 @@
 #include "AboutDravoGame.h"
 
+#include "PaintLog.h"
+
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -15,6 +17,11 @@ AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wx
     Create(parent, kDialogId, title, wxDefaultPosition, size,
            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog");
     CreateControls();
+    // Drawn by the toolkit only when exposed; the paint log lets that be checked.
+    Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+        paint_log::Note("about");
+        event.Skip();
+    });
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);

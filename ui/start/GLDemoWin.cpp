@@ -11,12 +11,13 @@ GLDemoWin::GLDemoWin(const LayoutRect& area, const std::string& pictureName)
 {
     rect = area;
     picture_ = LoadImage(App().GetGame().DataPath(true), pictureName_, false);
+    pictureOk_ = picture_.IsOk() && picture_.GetData() != nullptr;
 }
 
 void GLDemoWin::Draw()
 {
     if (!textureReady_) {
-        if (!picture_.IsOk() || picture_.GetData() == nullptr)
+        if (!pictureOk_)
             return;
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -28,9 +29,10 @@ void GLDemoWin::Draw()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         textureReady_ = true;
+        // The texture holds the picture from now on.
+        picture_.Destroy();
     }
 
-    morph_.Advance();
     const TorusMorph::Pose pose = morph_.CurrentPose();
 
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -8,6 +8,7 @@
 #include "ImageFile.h"
 #include "IntroVideoReader.h"
 #include "NameEntry.h"
+#include "PaintLog.h"
 #include "StartDialog.h"
 #include "TextureUpload.h"
 
@@ -27,8 +28,8 @@
 #include <iterator>
 #include <vector>
 
-double GlStartWin::fadeLevel = 0.001;
-int GlStartWin::blinkCounter = 0;
+StartAnimation GlStartWin::animation;
+double& GlStartWin::fadeLevel = GlStartWin::animation.fadeLevel;
 float GlStartWin::creditsOffset = 0.0f;
 long long GlStartWin::creditsUpdated = 0;
 
@@ -101,6 +102,11 @@ void UploadVideoFrame(const std::uint8_t* rgb, int width, int height)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
 }
 
+bool LogoMoves(const GLDemoWin* logo)
+{
+    return logo != nullptr && logo->Visible();
+}
+
 wxGLAttributes CanvasAttributes()
 {
     wxGLAttributes attributes;
@@ -134,8 +140,9 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     state = dialog.closingForm ? StateClosing : StateVideo;
     game.playerName.clear();
     if (!dialog.closingForm)
+        // The timer decodes the frames; the paint uploads the latest one.
         video = std::make_unique<IntroVideoReader>(FindDataFile(game.DataPath(true), "intro.avi"),
-                                                   StartDialog::ShowMessage, UploadVideoFrame);
+                                                   StartDialog::ShowMessage);
 
     Bind(wxEVT_PAINT, &GlStartWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -143,6 +150,7 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Bind(wxEVT_LEFT_DOWN, &GlStartWin::OnLeftDown, this);
     Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
+    lastTick_ = App().Now();
 }
 
 GlStartWin::~GlStartWin()
@@ -172,14 +180,61 @@ void GlStartWin::CreateNameLabel(const LayoutRect& rect)
 
 void GlStartWin::StartVideo()
 {
-    if (video && video->HasFrames()) {
-        // A damaged header must not turn the timer into a busy loop.
-        frameTimer.Start(static_cast<int>(std::clamp<long>(video->frameDuration(), 1, INT_MAX)));
-        return;
+    lastTick_ = App().Now();
+    if (!video || !video->HasFrames()) {
+        // No playable intro: straight to the fade.
+        video.reset();
+        state = StateFade;
     }
-    // No playable intro: straight to the fade.
-    video.reset();
+    PaceFrames();
+}
+
+void GlStartWin::EndVideo()
+{
     state = StateFade;
+    // Its last frame stays in the main texture; the decoder is no longer needed.
+    video.reset();
+}
+
+void GlStartWin::PaceFrames()
+{
+    int interval = 0;
+    if (state == StateVideo && video)
+        // A damaged header must not turn the timer into a busy loop.
+        interval = static_cast<int>(std::clamp<long>(video->frameDuration(), 1, INT_MAX));
+    else
+        interval = animation.FrameInterval(state, LogoMoves(logo.get()));
+    const bool fixedRate = state != StateName || LogoMoves(logo.get());
+    if (interval <= 0) {
+        frameTimer.Stop();
+    } else if (!fixedRate) {
+        frameTimer.StartOnce(interval);
+    } else if (!frameTimer.IsRunning() || frameTimer.GetInterval() != interval ||
+               timerState_ != state) {
+        frameTimer.Start(interval);
+    }
+    timerState_ = state;
+}
+
+void GlStartWin::Tick(Clock now)
+{
+    const double seconds = static_cast<double>(now - lastTick_) / 1000.0;
+    lastTick_ = now;
+    if (state == StateVideo) {
+        if (!video || video->nextFrameIndex() >= video->frameCount())
+            EndVideo();
+        else
+            video->NextFrame();
+    } else {
+        animation.Advance(state, logo ? &logo->morph() : nullptr, seconds);
+    }
+    if (state == StateClosing) {
+        creditsOffset += static_cast<float>(StartAnimation::kCreditsPerSecond *
+                                            static_cast<double>(now - creditsUpdated) / 1000.0);
+        creditsUpdated = now;
+    }
+    PaceFrames();
+    Refresh(false);
 }
 
 void GlStartWin::MakeCurrent()
@@ -236,6 +291,13 @@ void GlStartWin::SetUpGl()
         creditsStrip->normalTexture = credits;
         creditsStrip->hoverTexture = credits;
     }
+    // The textures hold the pictures from now on; the video writes into its texture.
+    dialog_.mainImage.Destroy();
+    dialog_.secondImage.Destroy();
+    dialog_.newGameImage.Destroy();
+    dialog_.newGameOverImage.Destroy();
+    dialog_.lastGameImage.Destroy();
+    dialog_.lastGameOverImage.Destroy();
     glReady = true;
 }
 
@@ -271,8 +333,11 @@ void GlStartWin::DrawVideo()
 {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, mainTexture);
-    if (video)
-        video->NextFrame();
+    // The latest frame the timer decoded; a repaint of the same frame uploads nothing.
+    if (video && video->nextFrameIndex() != uploadedFrame_ && !video->picture().empty()) {
+        UploadVideoFrame(video->picture().data(), IntroVideoReader::kSize, IntroVideoReader::kSize);
+        uploadedFrame_ = video->nextFrameIndex();
+    }
     DrawFullQuad(mainTexture, 1.0);
 }
 
@@ -283,24 +348,17 @@ void GlStartWin::DrawFade()
     DrawFullQuad(mainTexture, 1.0);
     DrawFullQuad(secondTexture, std::min(1.0, fadeLevel));
     glDisable(GL_BLEND);
-    fadeLevel += kFadeStep;
-    if (fadeLevel > 1.0)
-        state = StateName;
-    Refresh(false);
 }
 
 void GlStartWin::DrawNameEntry()
 {
     DrawFullQuad(secondTexture, 1.0);
     logo->Render();
-    ++blinkCounter;
-    const bool cursorOn = (blinkCounter / 100) % 2 == 0;
-    nameLabel->Draw(App().GetGame().playerName + (cursorOn ? "_" : ""));
+    nameLabel->Draw(App().GetGame().playerName + (animation.CursorShown() ? "_" : ""));
     if (nameEntered) {
         dialog_.newGameButton->Draw();
         dialog_.lastGameButton->Draw();
     }
-    Refresh(false);
 }
 
 void GlStartWin::DrawClosing()
@@ -310,9 +368,6 @@ void GlStartWin::DrawClosing()
     wwwButton->Draw();
     friendButton->Draw();
 
-    const long long now = App().Now();
-    creditsOffset += static_cast<float>(0.02 * static_cast<double>(now - creditsUpdated) / 1000.0);
-    creditsUpdated = now;
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadIdentity();
@@ -321,12 +376,12 @@ void GlStartWin::DrawClosing()
     creditsStrip->Draw();
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    Refresh(false);
 }
 
 void GlStartWin::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    paint_log::Note("start");
     if (!focusTaken_) {
         // The name is typed without clicking first.
         SetFocus();
@@ -339,11 +394,7 @@ void GlStartWin::OnPaint(wxPaintEvent&)
 
 void GlStartWin::OnTimer(wxTimerEvent&)
 {
-    if (state != StateVideo)
-        frameTimer.Stop();
-    if (state == StateVideo && video && video->nextFrameIndex() >= video->frameCount())
-        state = StateFade;
-    Refresh(false);
+    Tick(App().Now());
 }
 
 int GlStartWin::LastGameHover(int x, int y)
@@ -427,7 +478,9 @@ void GlStartWin::OnKeyDown(wxKeyEvent& event)
         return;
     const int key = event.GetKeyCode();
     if (state == StateVideo && key == WXK_SPACE) {
-        state = StateFade;
+        EndVideo();
+        lastTick_ = App().Now();
+        PaceFrames();
         Refresh(false);
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "GameTypes.h"
 #include "GlSlaveButton.h"
 #include "Sound.h"
+#include "StartAnimation.h"
 #include "TextLabel.h"
 #include "TextureName.h"
 
@@ -25,7 +27,7 @@ class GlStartWin : public wxGLCanvas {
     enum State : int { StateVideo = 0, StateFade = 1, StateName = 2, StateClosing = 3 };
 
     static constexpr int kTimerId = 9001;
-    static constexpr double kFadeStep = 0.005;
+    static constexpr double kFadeStep = StartAnimation::kFadeStep;
 
     // Opens the key click and, in the opening form, the intro video.
     explicit GlStartWin(StartDialog& dialog);
@@ -44,6 +46,11 @@ class GlStartWin : public wxGLCanvas {
     void CreateNameLabel(const LayoutRect& rect);
     // Starts the video's frame timer; without a playable video goes straight to the fade.
     void StartVideo();
+    // (Re)starts the frame timer at the rate the current state needs, or stops it.
+    void PaceFrames();
+    // One step of the frame timer: moves the video, the fade, the cursor, the logo and the
+    // credits on to the clock value `now` and asks for a frame. Paint only draws.
+    void Tick(Clock now);
 
     int state = StateVideo;
     bool nameEntered = false;
@@ -57,11 +64,13 @@ class GlStartWin : public wxGLCanvas {
     std::unique_ptr<GLDemoWin> logo;
     std::unique_ptr<IntroVideoReader> video;
     std::unique_ptr<TextLabel> nameLabel;
+    // Runs while something moves: at the video's frame rate, then at the fade's and the
+    // logo's modest rates; stopped when nothing moves.
     wxTimer frameTimer;
 
-    // Values kept from one start screen to the next.
-    static double fadeLevel;
-    static int blinkCounter;
+    // Values kept from one start screen to the next: the fade level and the blink.
+    static StartAnimation animation;
+    static double& fadeLevel;
     static float creditsOffset;
     static long long creditsUpdated; // clock of the last credits step
 
@@ -80,6 +89,8 @@ class GlStartWin : public wxGLCanvas {
     void OnKeyDown(wxKeyEvent& event);
 
     void SetUpGl();
+    // The intro is over (played or skipped): on to the fade.
+    void EndVideo();
     void DrawVideo();
     void DrawFade();
     void DrawNameEntry();
@@ -92,4 +103,7 @@ class GlStartWin : public wxGLCanvas {
     std::unique_ptr<wxGLContext> context_;
     Sound keyClick_;
     bool focusTaken_ = false;
+    Clock lastTick_ = 0;
+    int timerState_ = -1;    // the state the frame timer was last set for
+    long uploadedFrame_ = 0; // video frames already in the main texture
 };

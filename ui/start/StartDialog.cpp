@@ -94,6 +94,7 @@ void StartDialog::BuildChildren()
     canvas->CreateLogo(layout["torus:"], closingForm ? "DV-end.png" : "DV-start.png");
     if (closingForm) {
         canvas->CreateClosingButtons(layout["www:"], layout["friend:"], layout["credits:"]);
+        canvas->PaceFrames(); // the logo and the credits move
         return;
     }
     const wxSize area = canvas->GetClientSize();

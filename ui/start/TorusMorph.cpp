@@ -49,6 +49,21 @@ void TorusMorph::Advance()
     }
 }
 
+void TorusMorph::AdvanceBy(double seconds)
+{
+    if (!(seconds > 0.0))
+        return;
+    // A long pause moves on by whole shapes; the loop has kShapes of them.
+    const double whole = std::floor(seconds * kPhasePerSecond);
+    phase_ += seconds * kPhasePerSecond - whole;
+    long long shapes = static_cast<long long>(std::fmod(whole, kShapes));
+    if (phase_ > 1.0) {
+        phase_ -= 1.0;
+        ++shapes;
+    }
+    shape_ = static_cast<int>((shape_ + shapes) % kShapes);
+}
+
 TorusMorph::Pose TorusMorph::CurrentPose() const
 {
     const int n = nextShape();

@@ -35,6 +35,10 @@ class TorusMorph {
 
     // One animation step: advances the phase and, past 1, moves on to the next shape.
     void Advance();
+    // Moves the morph on by `seconds` at the pace of one step per 1/60 s, so that it looks
+    // the same at any frame rate.
+    void AdvanceBy(double seconds);
+    static constexpr double kPhasePerSecond = kPhaseStep * 60.0;
 
     int shape() const { return shape_; }
     double phase() const { return phase_; }

@@ -3,6 +3,7 @@
 #include "GlStartWin.h"
 #include "GlTestEnvironment.h"
 #include "IntroVideoReader.h"
+#include "StartAnimation.h"
 #include "StartDialog.h"
 
 #include <wx/app.h>
@@ -204,22 +205,36 @@ TEST_F(StartScreenTest, OpeningScreenPlaysTheIntroThenTakesAName)
     EXPECT_TRUE(canvas->frameTimer.IsRunning());
     EXPECT_EQ(canvas->frameTimer.GetInterval(), 40);
 
-    // The first frame of the (blue) video fills the screen.
+    // The frame timer decodes the first frame of the (blue) video; it fills the screen.
+    // (The real timer may have run while the dialog was shown: count from here.)
+    const long shown = canvas->video->nextFrameIndex();
+    canvas->Tick(app.now += 40);
+    EXPECT_EQ(canvas->video->nextFrameIndex(), shown + 1);
     EXPECT_TRUE(Near(Frame(150, 100), kBlue));
-    EXPECT_EQ(canvas->video->nextFrameIndex(), 1);
+    // Drawing moves nothing: the same frame again, the video where it was.
+    EXPECT_TRUE(Near(Frame(150, 100), kBlue));
+    EXPECT_EQ(canvas->video->nextFrameIndex(), shown + 1);
 
-    // Space skips the intro; the start picture then fades in over the last video frame.
+    // Space skips the intro; the start picture then fades in over the last video frame,
+    // with the clock (0.3 a second), not with the paints.
     Key(WXK_SPACE);
     EXPECT_EQ(canvas->state, GlStartWin::StateFade);
+    EXPECT_EQ(canvas->frameTimer.GetInterval(), StartAnimation::kFadeFrameMs);
     EXPECT_EQ(app.game->playerName, "");
     EXPECT_TRUE(Near(Frame(150, 100), kBlue));
     GlStartWin::fadeLevel = 0.5; // half way the two pictures are mixed
     EXPECT_TRUE(Near(Frame(150, 100), Rgb{0, 100, 128}));
-    EXPECT_DOUBLE_EQ(GlStartWin::fadeLevel, 0.505);
-    GlStartWin::fadeLevel = 0.95;
-    for (int i = 0; i < 300 && canvas->state == GlStartWin::StateFade; ++i)
-        Frame(0, 0);
+    EXPECT_TRUE(Near(Frame(150, 100), Rgb{0, 100, 128}));
+    EXPECT_DOUBLE_EQ(GlStartWin::fadeLevel, 0.5);
+    canvas->Tick(app.now += 1000);
+    EXPECT_DOUBLE_EQ(GlStartWin::fadeLevel, 0.8);
+    canvas->Tick(app.now += 600);
+    EXPECT_EQ(canvas->state, GlStartWin::StateFade); // 0.98
+    canvas->Tick(app.now += 100);
     ASSERT_EQ(canvas->state, GlStartWin::StateName);
+    // The logo morphs on: frames at its modest rate.
+    EXPECT_TRUE(canvas->frameTimer.IsRunning());
+    EXPECT_EQ(canvas->frameTimer.GetInterval(), StartAnimation::kMorphFrameMs);
 
     // Name entry: start picture, the logo (a flat sheet at first), the cursor, no buttons.
     EXPECT_TRUE(Near(Frame(250, 60), kGreen));
@@ -273,12 +288,12 @@ TEST_F(StartScreenTest, WithoutAPlayableIntroTheScreenFadesAtOnce)
     Open("welcome.png", "start.png");
     EXPECT_EQ(messages, (Messages{{"Failed To Open The AVI Stream", "Error"}}));
     EXPECT_EQ(canvas->video, nullptr);
-    EXPECT_FALSE(canvas->frameTimer.IsRunning());
     EXPECT_EQ(canvas->state, GlStartWin::StateFade);
     // The fade level is kept for the whole run: once faded, a later start screen passes
     // the fade at its first paint.
     GlStartWin::fadeLevel = 1.0;
-    Frame(0, 0);
+    EXPECT_TRUE(canvas->frameTimer.IsRunning()); // the fade's frames
+    canvas->Tick(app.now + 1);
     EXPECT_EQ(canvas->state, GlStartWin::StateName);
     EXPECT_TRUE(Near(Frame(250, 60), kGreen));
 }
@@ -307,11 +322,15 @@ TEST_F(StartScreenTest, ClosingScreenLinksAndCredits)
     EXPECT_TRUE(Near(PixelOfLastFrame(180, 135), kBlue));
     EXPECT_TRUE(Near(PixelOfLastFrame(260, 135), kMagenta));
 
-    // The credits scroll a fiftieth of the picture per second.
+    // The credits scroll a fiftieth of the picture per second, at the timer's steps; the
+    // logo and the credits keep the timer running.
+    EXPECT_TRUE(canvas->frameTimer.IsRunning());
     GlStartWin::creditsOffset = 0.0f;
     GlStartWin::creditsUpdated = app.now;
     app.now += 1500;
     Frame(0, 0);
+    EXPECT_FLOAT_EQ(GlStartWin::creditsOffset, 0.0f);
+    canvas->Tick(app.now);
     EXPECT_FLOAT_EQ(GlStartWin::creditsOffset, 0.03f);
 
     Click(180, 135);

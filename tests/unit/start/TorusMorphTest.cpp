@@ -119,3 +119,46 @@ TEST(TorusMorph, TextureCoordinatesSpanThePicture)
     EXPECT_EQ(TorusMorph::TexS(kLast), 1.0);
     EXPECT_DOUBLE_EQ(TorusMorph::TexT(1), 1.0 / 23.0);
 }
+
+// The morph runs on the clock: one step per 1/60 s. Advanced once a second, sixty times a
+// second, or across one long pause, it shows the same shape at the same time.
+TEST(TorusMorph, SameShapeAtTheSameTimeWhateverTheFrameRate)
+{
+    struct Case {
+        double seconds;
+        int shape;
+        double phase;
+    };
+    // 1000 steps = 16.67 s per shape; the loop of five takes 83.3 s.
+    const Case cases[] = {
+        {1.0, TorusMorph::Sheet, 0.06},      {10.0, TorusMorph::Sheet, 0.6},
+        {20.0, TorusMorph::TubeX, 0.2},      {50.0, TorusMorph::Torus, 1.0},
+        {60.0, TorusMorph::TorusAgain, 0.6}, {85.0, TorusMorph::Sheet, 0.1},
+        {170.0, TorusMorph::Sheet, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        TorusMorph once;
+        once.AdvanceBy(c.seconds);
+        TorusMorph everySecond;
+        TorusMorph sixty;
+        for (int s = 0; s < static_cast<int>(c.seconds); ++s) {
+            everySecond.AdvanceBy(1.0);
+            for (int f = 0; f < 60; ++f)
+                sixty.AdvanceBy(1.0 / 60.0);
+        }
+        for (const TorusMorph* m : {&once, &everySecond, &sixty}) {
+            // Phase 1 of one shape and phase 0 of the next are the same picture.
+            const double phase = m->shape() == c.shape ? m->phase() : m->phase() + 1.0;
+            EXPECT_EQ(m->shape() == c.shape ? c.shape : (c.shape + 1) % TorusMorph::kShapes,
+                      m->shape());
+            EXPECT_NEAR(phase, c.phase, 1e-6);
+        }
+    }
+    // No time, no change.
+    TorusMorph still;
+    still.AdvanceBy(0.0);
+    still.AdvanceBy(-3.0);
+    EXPECT_EQ(still.shape(), TorusMorph::Sheet);
+    EXPECT_DOUBLE_EQ(still.phase(), 0.0);
+}
