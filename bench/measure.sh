@@ -30,8 +30,12 @@ fi
 
 if [ "${MEASURE_NO_BUILD:-0}" != 1 ]; then
     echo "== building the measuring tools in $tools" >&2
-    cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
-        dravo-first-paint x11-close-window >&2 || exit 2
+    if [ "${MEASURE_QUICK:-0}" = 1 ]; then
+        cmake --build "$tools" -j2 --target x11-close-window >&2 || exit 2
+    else
+        cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
+            dravo-first-paint x11-close-window >&2 || exit 2
+    fi
 fi
 first_paint=$tools/bench/firstpaint/dravo-first-paint
 board_bench=$tools/bench/board/dravo-board-bench
