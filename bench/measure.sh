@@ -30,8 +30,12 @@ fi
 
 if [ "${MEASURE_NO_BUILD:-0}" != 1 ]; then
     echo "== building the measuring tools in $tools" >&2
-    cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
-        dravo-first-paint x11-close-window >&2 || exit 2
+    if [ "${MEASURE_QUICK:-0}" = 1 ]; then
+        cmake --build "$tools" -j2 --target x11-close-window >&2 || exit 2
+    else
+        cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
+            dravo-first-paint x11-close-window >&2 || exit 2
+    fi
 fi
 first_paint=$tools/bench/firstpaint/dravo-first-paint
 board_bench=$tools/bench/board/dravo-board-bench
@@ -184,7 +188,7 @@ memory_kinds()
 declare -A F=()
 session()
 {
-    local label=$1 game=$2 home=$E2E_WORK/session-$1 log pid x y w h r xa xb xc yr yc moves n
+    local label=$1 game=$2 home=$E2E_WORK/session-$1 log pid x y w h r xa xb xc yr yc moves n i
     echo "== game session: $label ($game)" >&2
     mkdir -p "$home/home" "$home/tmp"
     chmod 700 "$home/home" "$home/tmp"
@@ -224,11 +228,19 @@ session()
     read -r x y <<<"$(gs_point hint:)"
     gs_click_at "$x" "$y"
     gs_move 1279 1023
-    sleep 2
-    e2e_screenshot "$E2E_WORK/$label-hint.png"
+    sleep 1
+    # The arrow blinks: one of a few looks over a second and a half must show it.
     read -r x y w h <<<"$(gs_region frame:)"
-    gs_changed "$E2E_WORK/$label-nohint.png" "$E2E_WORK/$label-hint.png" "$x" "$y" "$w" "$h" ||
-        shown="; no arrow seen on the board"
+    shown="; no arrow seen on the board"
+    for i in 1 2 3 4; do
+        e2e_screenshot "$E2E_WORK/$label-hint.png"
+        if gs_changed "$E2E_WORK/$label-nohint.png" "$E2E_WORK/$label-hint.png" \
+            "$x" "$y" "$w" "$h"; then
+            shown=""
+            break
+        fi
+        sleep 0.4
+    done
     measure_cpu "$pid" 10 "$log"
     F[$label,hint]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS$shown)"
 

@@ -21,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <GL/gl.h>
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <climits>
@@ -102,6 +103,22 @@ void UploadVideoFrame(const std::uint8_t* rgb, int width, int height)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
 }
 
+// Copies a rectangle of the back buffer to the window (GLX_MESA_copy_sub_buffer), so that a
+// frame in which only the logo moved costs the logo's pixels, not the whole screen's.
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+
+CopySubBuffer FindCopySubBuffer(Display* display)
+{
+    if (display == nullptr)
+        return nullptr;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (extensions == nullptr ||
+        std::string(extensions).find("GLX_MESA_copy_sub_buffer") == std::string::npos)
+        return nullptr;
+    return reinterpret_cast<CopySubBuffer>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+}
+
 bool LogoMoves(const GLDemoWin* logo)
 {
     return logo != nullptr && logo->Visible();
@@ -150,6 +167,10 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Bind(wxEVT_LEFT_DOWN, &GlStartWin::OnLeftDown, this);
     Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        logoOnly_ = false;
+        event.Skip();
+    });
     lastTick_ = App().Now();
 }
 
@@ -226,8 +247,23 @@ void GlStartWin::Tick(Clock now)
         else
             video->NextFrame();
     } else {
+        const int before = state;
+        const bool cursor = animation.CursorShown();
         animation.Advance(state, logo ? &logo->morph() : nullptr, seconds);
+        if (state == StateName && before == StateName && cursor == animation.CursorShown() &&
+            LogoMoves(logo.get())) {
+            // Only the logo moved: redraw its rectangle alone. (The toolkit reports the
+            // whole canvas as damaged whatever was asked, so the canvas keeps track itself;
+            // a whole frame every second repairs anything else that was exposed.)
+            PaceFrames();
+            logoOnly_ = ++logoFrames_ < kLogoFramesPerWhole;
+            if (!logoOnly_)
+                logoFrames_ = 0;
+            Refresh(false);
+            return;
+        }
     }
+    logoOnly_ = false;
     if (state == StateClosing) {
         creditsOffset += static_cast<float>(StartAnimation::kCreditsPerSecond *
                                             static_cast<double>(now - creditsUpdated) / 1000.0);
@@ -388,8 +424,37 @@ void GlStartWin::OnPaint(wxPaintEvent&)
         focusTaken_ = true;
     }
     MakeCurrent();
+    const bool logoOnly = logoOnly_;
+    logoOnly_ = false;
+    if (logoOnly && PaintLogoOnly())
+        return;
     RenderFrame();
     SwapBuffers();
+}
+
+bool GlStartWin::PaintLogoOnly()
+{
+    if (!glReady || state != StateName || !LogoMoves(logo.get()) || GetContentScaleFactor() != 1.0)
+        return false;
+    const LayoutRect& r = logo->rect;
+    const wxRect area(r.x - 2, r.y - 2, r.width + 4, r.height + 4);
+    Display* display = wxGetX11Display();
+    static const CopySubBuffer copy = FindCopySubBuffer(display);
+    if (copy == nullptr)
+        return false;
+    // The whole picture of the area is drawn again (background, logo, whatever else lies
+    // there), so nothing depends on what the back buffer held before.
+    const int height = GetClientSize().GetHeight();
+    const wxRect clip = area.Intersect(wxRect(GetClientSize()));
+    const int x = clip.x;
+    const int y = height - clip.y - clip.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, clip.width, clip.height);
+    RenderFrame();
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+    copy(display, static_cast<GLXDrawable>(GetXWindow()), x, y, clip.width, clip.height);
+    return true;
 }
 
 void GlStartWin::OnTimer(wxTimerEvent&)
@@ -414,6 +479,7 @@ void GlStartWin::EndDialog(int result)
 
 void GlStartWin::OnLeftDown(wxMouseEvent& event)
 {
+    logoOnly_ = false;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
@@ -451,6 +517,7 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
 
 void GlStartWin::OnMotion(wxMouseEvent& event)
 {
+    logoOnly_ = false;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
@@ -473,6 +540,7 @@ void GlStartWin::OnMotion(wxMouseEvent& event)
 
 void GlStartWin::OnKeyDown(wxKeyEvent& event)
 {
+    logoOnly_ = false;
     event.Skip();
     if (state == StateClosing)
         return;

@@ -83,6 +83,9 @@ class GlStartWin : public wxGLCanvas {
 
   private:
     void OnPaint(wxPaintEvent& event);
+    // A frame in which only the logo moved: draws and shows its rectangle alone. False
+    // when that cannot be done (then a whole frame is drawn).
+    bool PaintLogoOnly();
     void OnTimer(wxTimerEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
@@ -106,4 +109,8 @@ class GlStartWin : public wxGLCanvas {
     Clock lastTick_ = 0;
     int timerState_ = -1;    // the state the frame timer was last set for
     long uploadedFrame_ = 0; // video frames already in the main texture
+    // The next paint need only redraw the logo; how many such paints came in a row.
+    bool logoOnly_ = false;
+    int logoFrames_ = 0;
+    static constexpr int kLogoFramesPerWhole = 20;
 };
