@@ -344,7 +344,9 @@ TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
     ASSERT_TRUE(game->won);
     game->LeaveWinScreen();
     EXPECT_FALSE(game->won);
-    EXPECT_EQ(game->screenMode, ModeGame);
+    // The screen mode is the caller's to set: the back canvas routes the same press on in
+    // the win screen's mode.
+    EXPECT_EQ(game->screenMode, ModeBonus);
     EXPECT_EQ(game->boardSize, 7u);
     EXPECT_FALSE(game->CheckCompletion(true));
 }
