@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -90,14 +91,23 @@ void CheckConsistent(const Game& g)
     FUZZ_CHECK(g.undoStack.empty());
     FUZZ_CHECK(IsGameType(g.gameType));
     FUZZ_CHECK(g.gameType == TypeHidden || g.hiddenCells.empty());
+    FUZZ_CHECK(g.gameType != TypeHidden || g.hiddenCells.size() == n - 1);
+    const int centre = static_cast<int>(n) / 2;
     for (const Cell& cell : g.hiddenCells) {
         FUZZ_CHECK(cell.row >= 0 && cell.row < static_cast<int>(n));
         FUZZ_CHECK(cell.col >= 0 && cell.col < static_cast<int>(n));
+        FUZZ_CHECK(cell.row != centre || cell.col != centre);
     }
     FUZZ_CHECK(g.elapsedSeconds >= 0 && g.moveCount >= 0);
     if (g.tournamentActive) {
         FUZZ_CHECK(g.tournament != nullptr);
-        FUZZ_CHECK(g.tournament->current < g.tournament->games.size());
+        const auto& games = g.tournament->games;
+        const std::size_t current = g.tournament->current;
+        FUZZ_CHECK(current < games.size());
+        // The game shown is the series' game at `current` or the one won just before it.
+        const std::pair<unsigned, int> shown{n, g.gameType};
+        FUZZ_CHECK(games[current] == shown ||
+                   games[(current + games.size() - 1) % games.size()] == shown);
     }
 }
 
@@ -176,6 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // Only the sizes the game data has pictures for come back.
+    FUZZ_CHECK(game.boardSize == 3 || game.boardSize == 5 || game.boardSize == 7);
     CheckConsistent(game);
     CheckMatches(game, saved);
 

@@ -370,7 +370,8 @@ void Game::LeaveWinScreen()
 {
     if (!won)
         return;
-    screenMode = ModeGame;
+    // The screen mode is the caller's: the back canvas keeps the bonus screen so that the
+    // same press reaches the bonus card, not the menu entries it covers.
     won = false;
     ChangeSize(static_cast<int>(boardSize));
     if (Tournament* t = ActiveTournament())

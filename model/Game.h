@@ -125,7 +125,7 @@ class Game {
     void BeginDrag();
     // wholeBoard: the drag shifted the whole torus (not a move).
     void EndDrag(bool wholeBoard);
-    // A click on the win screen starts the next game.
+    // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 
     // --- completion, scoring and statistics ---

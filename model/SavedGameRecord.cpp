@@ -1,7 +1,9 @@
 #include "SavedGameRecord.h"
 
 #include "GoalBoard.h"
+#include "Tournament.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -76,6 +78,12 @@ bool ReadBoard(Tokens& in, unsigned n, Matrix& m)
     return true;
 }
 
+// The sizes the game data has pictures and layouts for.
+bool HasGameData(unsigned n)
+{
+    return n == 3 || n == 5 || n == 7;
+}
+
 // A dealt board holds the yin-yang once and each path's tile N-1 times.
 bool HasDealtTiles(const Matrix& m)
 {
@@ -97,7 +105,8 @@ bool HasDealtTiles(const Matrix& m)
 bool SavedGameRecord::parse(const std::string& text)
 {
     Tokens in(text);
-    if (!in.number(boardSize, 0, UINT_MAX) || !IsBoardSize(boardSize))
+    // 11 and 13 are game sizes without pictures: such a game could not be shown.
+    if (!in.number(boardSize, 0, UINT_MAX) || !HasGameData(boardSize))
         return false;
     const int side = static_cast<int>(boardSize);
     if (!ReadBoard(in, boardSize, goalBoard) || !goalBoard.equals(MakeGoalBoard(boardSize)))
@@ -112,12 +121,17 @@ bool SavedGameRecord::parse(const std::string& text)
         return false;
     hiddenCells.clear();
     if (gameType == TypeHidden) {
+        // As dealt: N-1 different cells, never the yin-yang's place.
+        const Cell centre{side / 2, side / 2};
         int count = 0;
-        if (!in.number(count, 0, side * side))
+        if (!in.number(count, side - 1, side - 1))
             return false;
         for (int i = 0; i < count; ++i) {
             Cell cell;
             if (!in.number(cell.row, 0, side - 1) || !in.number(cell.col, 0, side - 1))
+                return false;
+            if (cell == centre ||
+                std::find(hiddenCells.begin(), hiddenCells.end(), cell) != hiddenCells.end())
                 return false;
             hiddenCells.push_back(cell);
         }
@@ -131,10 +145,17 @@ bool SavedGameRecord::parse(const std::string& text)
         if (!in.next(letter) || (letter != "l" && letter != "d"))
             return false;
         kindLetter = letter[0];
-        // A same-level series has four games, a same-difficulty one three.
-        const long long games = kindLetter == 'l' ? 4 : 3;
+        const auto series = kindLetter == 'l' ? SameLevelTournament(boardSize).games
+                                              : SameDifficultyTournament(gameType).games;
+        const auto games = static_cast<long long>(series.size());
         if (!in.number(current, 0, games - 1) || !in.number(basicTotal, INT_MIN, INT_MAX) ||
             !in.number(movesTotal, INT_MIN, INT_MAX) || !in.number(timeTotal, INT_MIN, INT_MAX))
+            return false;
+        // The saved game is the series' game at `current`, or, saved on its win screen,
+        // the one just won before it (the last one when the series has started again).
+        const std::pair<unsigned, int> game{boardSize, gameType};
+        const auto previous = static_cast<std::size_t>((current + games - 1) % games);
+        if (series[current] != game && series[previous] != game)
             return false;
     }
     return in.atEnd();

@@ -24,8 +24,11 @@ struct SavedGameRecord {
     int timeTotal = 0;
 
     // Fills the record from the text. False (record unspecified) when the text is not a
-    // whole, consistent saved game: a size the game does not know, matrices of another
-    // size or with other tiles than a deal has, a goal that is not the goal, a missing or
-    // extra token, hidden cells off the board, an unknown type or tournament.
+    // whole, consistent saved game: a size the game has no pictures for, matrices of
+    // another size or with other tiles than a deal has, a goal that is not the goal, a
+    // missing or extra token, hidden cells other than a deal makes (N-1 different cells
+    // on the board, not the yin-yang's place), an unknown type or tournament, or a
+    // tournament whose game at `current` (or, on the win screen, the one before it) is
+    // not the saved game.
     bool parse(const std::string& text);
 };

@@ -426,6 +426,7 @@ void BoardLogic::OnLeftUp(int x, int y)
         host_.ReleaseMouse();
     if (game_.won) {
         endBlinkCount = 0;
+        game_.screenMode = ModeGame;
         game_.LeaveWinScreen();
         return;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A whole session as a new player plays it: the intro is skipped, a name typed, a new 3 x 3
 # basic game chosen and solved by asking the hint button for every move and following it
-# with the mouse, until the bonus card shows. The win is in the statistics; the game ends
-# through the menu and the closing screen with status 0.
+# with the mouse, until the bonus card shows. The win is in the statistics; a click on the
+# card deals the next game, and the game ends through the menu and the closing screen with
+# status 0.
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/lib/game_screen.sh"
 source "$(dirname "$0")/lib/start_screen.sh"
@@ -55,6 +56,14 @@ average=$(sed -n 's/^AverageWin=//p' <<<"$block")
 ((${best:-0} > 0)) || e2e_fail "no best score after the win: $block"
 [ "${average:-0}" = "$best" ] || e2e_fail "one win, but an average of $average and a best of $best"
 grep -q '^TotalLoses=[1-9]' <<<"$block" && e2e_fail "the win was counted as a loss: $block"
+
+# A click on the bonus card leaves the win screen with the next game and nothing else; the
+# menu under the card is there once the card has gone.
+read -r x y <<<"$(gs_point menu:)"
+gs_click_at "$x" "$y"
+gs_move 5 5
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || e2e_fail "the click on the bonus card ended the game"
 
 # Exit through the menu: the closing screen, then status 0.
 gs_menu 3

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One move from a win: the hint button shows a hint, following it wins the game, the bonus
-# card shows with the win sound, the win is counted in the statistics, and a click starts
-# the next game.
+# card shows with the win sound, the win is counted in the statistics, and a click on the
+# card starts the next game and opens nothing else.
 source "$(dirname "$0")/lib/harness.sh"
 source "$(dirname "$0")/lib/game_screen.sh"
 source "$(dirname "$0")/lib/start_screen.sh"
@@ -38,14 +38,22 @@ gs_changed "$E2E_WORK/start.png" "$E2E_WORK/won.png" "$mx" "$my" "$mw" "$mh" ||
 grep -A5 "^\\[$SS_NAME/DV5/BASIC\\]" "$(gs_config)" | grep -q '^TotalWins=1$' ||
     e2e_fail "the win is not in the statistics"
 
-# A click starts the next game of the same kind.
+# A click starts the next game of the same kind, and does nothing else: the middle of the
+# card is where the menu's help entry lies under it.
+read -r sx sy sw sh <<<"$(gs_region stat:)"
 read -r x y <<<"$(gs_point menu:)"
 gs_click_at "$x" "$y"
+# Still pointing there: a page opened by the click would show over the hint card now.
+e2e_screenshot "$E2E_WORK/clicked.png"
+gs_changed "$E2E_WORK/start.png" "$E2E_WORK/clicked.png" "$sx" $((sy + sh * 60 / 100)) \
+    "$sw" $((sh * 35 / 100)) && e2e_fail "the click on the bonus card opened a page"
+kill -0 "${E2E_PID[game]}" 2>/dev/null || e2e_fail "the click on the bonus card ended the game"
 gs_move 5 5
 sleep 0.5
 e2e_screenshot "$E2E_WORK/next.png"
 gs_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" "$mx" "$my" "$mw" "$mh" ||
     e2e_fail "the bonus card stayed after the click"
+gs_tiles_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" || e2e_fail "no new game on the board"
 
 ss_quit game
 [ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"

@@ -27,7 +27,9 @@ seed_tournament_game()
     goal="${t[0]} ${t[1]} ${t[2]} \\n${t[3]} ${t[4]} ${t[5]} \\n${t[6]} ${t[7]} ${t[8]} \\n"
     board="${t[0]} ${t[1]} ${t[2]} \\n${t[3]} ${t[4]} ${t[5]} \\n${t[8]} ${t[6]} ${t[7]} \\n"
     local hidden=""
-    [ "$type" = 4 ] && hidden="0\\n" # a HIDDEN game lists its covered cells: none here
+    # A HIDDEN game lists its N-1 covered cells: two in the middle row, away from the
+    # top row that the winning move drags.
+    [ "$type" = 4 ] && hidden="2\\n1 0\\n1 2\\n"
     rows="3\\n3\\n$goal\\n3\\n$board\\n3\\n$board\\n0\\n0\\n$type\\n${hidden}1\\nl $index $totals \\n"
     SEED=$rows awk -v group="[$SS_NAME]" '/^\[/ { inside = ($0 == group) }
             inside && /^OldGameData=/ { print "OldGameData=" ENVIRON["SEED"]; next } { print }' \

@@ -13,12 +13,18 @@ bool BackWinMouse::Handle(MasterWindow& host, GameScreenState& state,
     Game& game = App().GetGame();
 
     // A press on the win screen starts the next game; in a tournament that is all the
-    // press does.
+    // press does. Otherwise the same press goes on to the panel under it in the win
+    // screen's mode: over the bonus card that is the card (whose click only returns to
+    // the game screen now), never the menu entries the card covers.
+    bool leftWinScreen = false;
     if (event.leftDown && game.won) {
         const bool tournament = game.tournamentActive;
         game.LeaveWinScreen();
-        if (tournament)
+        if (tournament) {
+            game.screenMode = ModeGame;
             return false;
+        }
+        leftWinScreen = true;
     }
 
     if (event.leftDown)
@@ -39,5 +45,15 @@ bool BackWinMouse::Handle(MasterWindow& host, GameScreenState& state,
         state.menuOpen = state.menuArea.Contains(event.x, event.y);
     if (event.leftDown && host.activeSlave != nullptr)
         host.activeSlave->OnClick();
+    // Whatever took the press, the win screen is behind us: the card goes with it.
+    if (leftWinScreen && game.screenMode == ModeBonus)
+        game.screenMode = ModeGame;
     return true;
+}
+
+void BackWinMouse::CloseCard(Game& game)
+{
+    game.screenMode = ModeGame;
+    if (game.won)
+        game.LeaveWinScreen();
 }

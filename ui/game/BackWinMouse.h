@@ -1,5 +1,6 @@
 #pragma once
 
+class Game;
 class GlSlaveWindow;
 class MasterWindow;
 struct GameScreenState;
@@ -28,4 +29,8 @@ class BackWinMouse {
     static bool Handle(MasterWindow& host, GameScreenState& state,
                        const GlSlaveWindow* matrixMenuButton, const Event& event,
                        MouseCapture& capture);
+
+    // A click on a card shown over the game (bonus, statistics): back to the game screen,
+    // and from the win screen on to the next game.
+    static void CloseCard(Game& game);
 };

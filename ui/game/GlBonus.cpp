@@ -1,6 +1,7 @@
 #include "GlBonus.h"
 
 #include "AppServices.h"
+#include "BackWinMouse.h"
 #include "Game.h"
 #include "MasterWindow.h"
 #include "PanelDraw.h"
@@ -33,10 +34,7 @@ void GlBonus::Draw()
 
 void GlBonus::OnClick()
 {
-    Game& game = App().GetGame();
-    game.screenMode = ModeGame;
-    if (game.won)
-        game.LeaveWinScreen();
+    BackWinMouse::CloseCard(App().GetGame());
     if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
         wxTheApp->GetTopWindow()->Refresh();
 }

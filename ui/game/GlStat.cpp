@@ -1,6 +1,7 @@
 #include "GlStat.h"
 
 #include "AppServices.h"
+#include "BackWinMouse.h"
 #include "Game.h"
 #include "GlSlaveButton.h"
 #include "MasterWindow.h"
@@ -42,8 +43,5 @@ void GlStat::Draw()
 
 void GlStat::OnClick()
 {
-    Game& game = App().GetGame();
-    game.screenMode = ModeGame;
-    if (game.won)
-        game.LeaveWinScreen();
+    BackWinMouse::CloseCard(App().GetGame());
 }

@@ -1,7 +1,9 @@
 # Runs the real game under a virtual display of its own, from the outside.
 #
 # Source this file, then:
-#   e2e_require_data                 skip (exit 77) when the game data is not built
+#   e2e_require_data                 skip (exit 77) when the game data is not built; in
+#                                    CI (CI set, not false or 0) fail instead: the data is
+#                                    always built there, so a skip would hide a broken build
 #   e2e_init                         private HOME, TMPDIR, sound-to-WAV output and an Xvfb
 #   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
 #                                    output in $E2E_WORK/NAME.out and NAME.err
@@ -44,6 +46,14 @@ e2e_fail()
 e2e_require_data()
 {
     if [ ! -f "${DRAVO_GAME_DIR:-}/default.cst" ]; then
+        case "${CI:-}" in
+        "" | false | 0) ;;
+        *)
+            echo "FAIL: the game data is not built (no ${DRAVO_GAME_DIR:-?}/default.cst)," \
+                "and CI always builds it" >&2
+            exit 1
+            ;;
+        esac
         echo "SKIP: the game data is not built (no ${DRAVO_GAME_DIR:-?}/default.cst);" \
             "configure with DRAVO_BUILD_DATA=ON and the data area" >&2
         exit 77

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 class NoCapture : public BackWinMouse::MouseCapture {
@@ -24,8 +26,20 @@ class Counter : public GlSlaveWindow {
     int clicks = 0;
 };
 
-// The game card opens the game choices; a choice sits on the card; a menu panel and an
-// always-shown panel elsewhere.
+// A card over the game (the bonus card): its click is the real cards' click.
+class Card : public Counter {
+  public:
+    Card(MasterWindow* master, int mask) : Counter(master, mask) {}
+    void OnClick() override
+    {
+        Counter::OnClick();
+        BackWinMouse::CloseCard(App().GetGame());
+    }
+};
+
+// The game card opens the game choices; a choice sits on the card; the four pop-up menu
+// entries with the bonus card over them, as the game lays them out; an always-shown panel
+// elsewhere.
 class BackWinMouseTest : public ::testing::Test {
   protected:
     BackWinMouseTest()
@@ -34,8 +48,12 @@ class BackWinMouseTest : public ::testing::Test {
         matrixMenu->rect = LayoutRect{600, 100, 360, 220};
         choice = host.AddSlave<Counter>(ModeMatrixMenu);
         choice->rect = LayoutRect{660, 150, 60, 38};
-        menuEntry = host.AddSlave<Counter>(3);
-        menuEntry->rect = LayoutRect{600, 340, 360, 44};
+        for (int i = 0; i < 4; ++i) {
+            menuEntries[i] = host.AddSlave<Counter>(3);
+            menuEntries[i]->rect = LayoutRect{600, 340 + 44 * i, 360, 44};
+        }
+        bonusCard = host.AddSlave<Card>(ModeBonus);
+        bonusCard->rect = LayoutRect{600, 340, 360, 176};
         undo = host.AddSlave<Counter>(255);
         undo->rect = LayoutRect{200, 590, 56, 56};
         screen.menuArea = LayoutRect{600, 340, 360, 176};
@@ -60,7 +78,8 @@ class BackWinMouseTest : public ::testing::Test {
     NoCapture capture;
     GlSlaveButton* matrixMenu = nullptr;
     Counter* choice = nullptr;
-    Counter* menuEntry = nullptr;
+    std::array<Counter*, 4> menuEntries{};
+    Card* bonusCard = nullptr;
     Counter* undo = nullptr;
 };
 
@@ -133,6 +152,60 @@ TEST_F(BackWinMouseTest, InATournamentTheWinPressOnlyStartsTheNextGame)
     EXPECT_FALSE(game.won);
     EXPECT_EQ(undo->clicks, 0);
     EXPECT_FALSE(capture.held);
+    EXPECT_EQ(mode(), ModeGame);
+
+    // On the bonus card too: the next game of the series, and nothing under the card.
+    game.won = true;
+    mode() = ModeBonus;
+    EXPECT_FALSE(Press(700, 500));
+    EXPECT_FALSE(game.won);
+    EXPECT_EQ(bonusCard->clicks, 0);
+    EXPECT_EQ(menuEntries[3]->clicks, 0);
+    EXPECT_EQ(mode(), ModeGame);
+}
+
+// The bonus card covers the pop-up menu: a press anywhere on it leaves the win screen with
+// the next game and reaches no menu entry (the last one would end the program).
+TEST_F(BackWinMouseTest, APressOnTheBonusCardDealsTheNextGameAndNothingElse)
+{
+    Game& game = *app.game;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        SCOPED_TRACE("quarter " + std::to_string(quarter));
+        const Matrix before = game.board;
+        game.won = true;
+        mode() = ModeBonus;
+        game.moveCount = 12;
+        screen.menuOpen = false;
+        const int clicks = bonusCard->clicks;
+        EXPECT_TRUE(Press(780, 340 + 44 * quarter + 22));
+        EXPECT_FALSE(game.won);
+        EXPECT_EQ(game.moveCount, 0);
+        EXPECT_EQ(game.boardSize, 5u);
+        EXPECT_FALSE(game.board.equals(before)) << "no new game was dealt";
+        EXPECT_EQ(mode(), ModeGame);
+        EXPECT_EQ(bonusCard->clicks, clicks + 1);
+        for (const Counter* entry : menuEntries)
+            EXPECT_EQ(entry->clicks, 0);
+        EXPECT_FALSE(screen.menuOpen);
+    }
+    // Back on the game screen the same place is the menu again.
+    EXPECT_TRUE(Move(780, 340 + 44 * 3 + 22));
+    EXPECT_TRUE(screen.menuOpen);
+    EXPECT_TRUE(Press(780, 340 + 44 * 3 + 22));
+    EXPECT_EQ(menuEntries[3]->clicks, 1);
+}
+
+// Outside a tournament a press on the win screen also reaches an always-shown button;
+// the bonus card still goes.
+TEST_F(BackWinMouseTest, APressOnAButtonOnTheWinScreenClosesTheBonusCard)
+{
+    Game& game = *app.game;
+    game.won = true;
+    mode() = ModeBonus;
+    EXPECT_TRUE(Press(210, 600));
+    EXPECT_EQ(undo->clicks, 1);
+    EXPECT_FALSE(game.won);
+    EXPECT_EQ(mode(), ModeGame);
 }
 
 TEST_F(BackWinMouseTest, OnTheWinScreenEmptyBackgroundKeepsTheBonusMode)

@@ -129,12 +129,34 @@ TEST_F(GameTest, HiddenCellsOnlyInHiddenGames)
 
 TEST_F(GameTest, ZenDealPermutesWholePathsAndShiftsTheTorus)
 {
+    int offCentre = 0;
     for (unsigned n : {3u, 5u, 7u})
         for (int seed = 1; seed <= 10; ++seed) {
             clock.wallSeconds = seed;
             game->gameType = TypeZen;
+            random.drawn.clear();
             game->NewGame(n);
             const int side = static_cast<int>(n);
+            SCOPED_TRACE("N " + std::to_string(n) + " seed " + std::to_string(seed));
+
+            // The deal ends with its two draws for the shift of the whole torus: all
+            // columns by a mod N - 1, then all rows by c mod N - 1. Undone, it leaves the
+            // goal with whole paths exchanged and the yin-yang at the centre.
+            ASSERT_GE(random.drawn.size(), 2u);
+            const int a = random.drawn[random.drawn.size() - 2];
+            const int c = random.drawn.back();
+            Matrix unshifted = game->board;
+            unshifted.rotateAllRows(-(c % side - 1));
+            unshifted.rotateAllColumns(-(a % side - 1));
+            EXPECT_EQ(unshifted.at(side / 2, side / 2), 0);
+            for (const auto& path : game->paths)
+                for (const Cell& cell : path)
+                    EXPECT_EQ(unshifted.at(cell.row, cell.col),
+                              unshifted.at(path[0].row, path[0].col));
+            EXPECT_FALSE(unshifted.equals(game->goalBoard));
+            if (game->board.at(side / 2, side / 2) != 0)
+                ++offCentre;
+
             int zr = -1;
             int zc = -1;
             game->board.findZero(zr, zc);
@@ -159,6 +181,8 @@ TEST_F(GameTest, ZenDealPermutesWholePathsAndShiftsTheTorus)
             // The restart position is the scramble, not the deal.
             EXPECT_FALSE(game->startBoard.equals(game->board));
         }
+    // The shift is not always the empty one.
+    EXPECT_GT(offCentre, 10);
 }
 
 TEST_F(GameTest, SolvedBoardWithMovedYinYangAndOtherColoursCountsAsSolved)
@@ -344,7 +368,9 @@ TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
     ASSERT_TRUE(game->won);
     game->LeaveWinScreen();
     EXPECT_FALSE(game->won);
-    EXPECT_EQ(game->screenMode, ModeGame);
+    // The screen mode is the caller's to set: the back canvas routes the same press on in
+    // the win screen's mode.
+    EXPECT_EQ(game->screenMode, ModeBonus);
     EXPECT_EQ(game->boardSize, 7u);
     EXPECT_FALSE(game->CheckCompletion(true));
 }

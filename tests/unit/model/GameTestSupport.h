@@ -23,15 +23,20 @@ class ScriptedRandom : public GameRandom {
     int Next() override
     {
         ++draws;
-        if (script.empty())
-            return fallback.Next();
-        const int v = script.front();
-        script.pop_front();
+        int v = 0;
+        if (script.empty()) {
+            v = fallback.Next();
+        } else {
+            v = script.front();
+            script.pop_front();
+        }
+        drawn.push_back(v);
         return v;
     }
     std::deque<int> script;
     StdRandom fallback;
     int draws = 0;
+    std::vector<int> drawn; // every value handed out, in order
 };
 
 // A game on a real configuration file in a folder of its own.

@@ -143,6 +143,14 @@ TEST_F(GameTest, GameSavedOnItsWinScreenIsNotScoredAgain)
 
 TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
 {
+    // Whole games of the sizes the game data has no pictures for.
+    std::vector<std::string> noPictures;
+    for (unsigned n : {11u, 13u}) {
+        game->NewGame(n);
+        ASSERT_EQ(game->boardSize, n);
+        noPictures.push_back(game->SavedGameText());
+    }
+
     game->StartSameDifficultyTournament(TypeHidden);
     game->BeginDrag();
     game->board.rotateRow(1, 0);
@@ -157,6 +165,20 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
         copy[index] = line;
         return Join(copy);
     };
+    auto edited = [&](const std::vector<std::pair<size_t, std::string>>& edits) {
+        auto copy = lines;
+        for (const auto& [index, line] : edits)
+            copy[index] = line;
+        return Join(copy);
+    };
+    // A third hidden cell that is neither of the two nor the centre.
+    std::string third;
+    for (int r = 0; r < 3 && third.empty(); ++r)
+        for (int c = 0; c < 3 && third.empty(); ++c) {
+            const std::string cell = std::to_string(r) + " " + std::to_string(c);
+            if (cell != "1 1" && cell != lines[20] && cell != lines[21])
+                third = cell;
+        }
     std::string swappedGoal = replaced(2, "1 3 2 ");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"empty", ""},
@@ -186,6 +208,18 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
         {"missing last line", valid.substr(0, valid.size() - lines[23].size() - 1)},
         {"extra token", valid + "7\n"},
         {"negative moves", replaced(17, "-5")},
+        {"size 11, no pictures", noPictures[0]},
+        {"size 13, no pictures", noPictures[1]},
+        {"hidden cell at the yin-yang's place", replaced(20, "1 1")},
+        {"same hidden cell twice", replaced(21, lines[20])},
+        {"one hidden cell too few", edited({{19, "1"}, {21, ""}})},
+        {"one hidden cell too many", edited({{19, "3"}, {21, lines[21] + "\n" + third}})},
+        {"no hidden cells", edited({{19, "0"}, {20, ""}, {21, ""}})},
+        // The series of 3 x 3, 5 x 5 and 7 x 7 HIDDEN games is at 7 x 7, after 5 x 5.
+        {"same-difficulty record of another size", replaced(23, "d 2 0 0 0 ")},
+        // BASIC, HIDDEN, FIXED, ZEN on 3 x 3: at BASIC, after ZEN.
+        {"same-level record of another type", replaced(23, "l 0 0 0 0 ")},
+        {"same-level game past the series", replaced(23, "l 4 0 0 0 ")},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -209,4 +243,34 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
     Restart();
     game->LoadGame();
     EXPECT_EQ(game->SavedGameText(), valid);
+}
+
+// The tournament records the game writes load: during a game, and on the win screen, where
+// the series has moved on past the game shown (or started again after its last game).
+TEST_F(GameTest, EveryTournamentRecordTheGameWritesLoads)
+{
+    game->StartSameLevelTournament(3);
+    for (unsigned played = 0; played < 4; ++played) {
+        SCOPED_TRACE(played);
+        for (bool onWinScreen : {false, true}) {
+            if (onWinScreen)
+                WinByMove();
+            ASSERT_EQ(game->won, onWinScreen);
+            const unsigned current = game->tournament->current;
+            const int type = game->gameType;
+            const std::string text = game->SavedGameText();
+            game->SaveGame();
+            Restart();
+            game->LoadGame();
+            EXPECT_EQ(game->SavedGameText(), text);
+            ASSERT_TRUE(game->tournamentActive);
+            EXPECT_EQ(game->tournament->current, current);
+            EXPECT_EQ(game->gameType, type);
+            EXPECT_EQ(game->boardComplete, onWinScreen);
+        }
+        // Loaded from the win screen, the game shows solved; the next one is dealt as
+        // from the win screen.
+        game->ChangeSize(3);
+    }
+    EXPECT_EQ(game->tournament->current, 0u);
 }

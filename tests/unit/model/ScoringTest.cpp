@@ -161,6 +161,54 @@ TEST_F(GameTest, SameLevelTournamentRecordsOnlyItsTotal)
     EXPECT_EQ(game->gameType, TypeBasic);
 }
 
+// A 3 x 3 series worked by hand. F is 12 (N per complete path) and ZEN counts one per
+// path (4); M = trunc(2.4 / moves * 0.5 * F), T = trunc(2.4 / seconds * 0.5 * F); each
+// total is trunc(total + multiplier * bonus), so FIXED's 15.1 drops fractions.
+TEST_F(GameTest, TournamentTotalsAddUpTheSeriesAsWorkedByHand)
+{
+    struct Win {
+        int type;
+        int moves;
+        int seconds;
+        int basicTotal, movesTotal, timeTotal;
+    };
+    const std::vector<Win> series = {
+        // M 4, T 7: 10 x 12, 10 x 4, 10 x 7.
+        {TypeBasic, 3, 2, 120, 40, 70},
+        // M 14, T 14: + 12 x 12, 12 x 14, 12 x 14.
+        {TypeHidden, 1, 1, 264, 208, 238},
+        // M 7, T 3: + 181.2, 105.7, 45.3.
+        {TypeFixed, 2, 4, 445, 313, 283},
+        // F 4, M 4, T 4: + 40 each.
+        {TypeZen, 1, 1, 485, 353, 323},
+    };
+    game->StartSameLevelTournament(3);
+    for (size_t i = 0; i < series.size(); ++i) {
+        const Win& w = series[i];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(game->gameType, w.type);
+        game->dirty = true;
+        game->board = game->goalBoard;
+        game->moveCount = w.moves;
+        game->elapsedSeconds = w.seconds;
+        ASSERT_TRUE(game->CheckCompletion(false));
+        // The card shows the running totals.
+        EXPECT_EQ(game->basicBonus, w.basicTotal);
+        EXPECT_EQ(game->movesBonus, w.movesTotal);
+        EXPECT_EQ(game->timeBonus, w.timeTotal);
+        if (i + 1 < series.size()) {
+            EXPECT_EQ(game->tournament->basicTotal, w.basicTotal);
+            EXPECT_EQ(game->tournament->movesTotal, w.movesTotal);
+            EXPECT_EQ(game->tournament->timeTotal, w.timeTotal);
+        }
+        game->screenMode = ModeGame;
+        game->LeaveWinScreen();
+    }
+    EXPECT_EQ(Stat("/TOURNAMENT/DV3/TotalWins"), 1);
+    EXPECT_EQ(Stat("/TOURNAMENT/DV3/BestWin"), 485 + 353 + 323);
+    EXPECT_EQ(Stat("/TOURNAMENT/DV3/AverageWin"), 485 + 353 + 323);
+}
+
 TEST_F(GameTest, LostTournamentGameIsReplayed)
 {
     game->StartSameDifficultyTournament(TypeHidden);
