@@ -1,5 +1,7 @@
 #include "AboutDravoGame.h"
 
+#include "AppIcon.h"
+
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -9,11 +11,14 @@
 #include <wx/statline.h>
 #include <wx/stdpaths.h>
 
-AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wxSize& size)
+AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wxSize& size,
+                               const wxString& pictureFolder)
+    : pictureFolder_(pictureFolder)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(parent, kDialogId, title, wxDefaultPosition, size,
            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog");
+    SetIcons(DravoIcons());
     CreateControls();
     if (GetSizer() != nullptr)
         GetSizer()->SetSizeHints(this);
@@ -25,8 +30,10 @@ void AboutDravoGame::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    auto* picture = new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource("about.png"),
-                                       wxDefaultPosition, wxSize(480, 640), 0, "staticBitmap");
+    const wxBitmap about = pictureFolder_.empty() ? GetBitmapResource("about.png")
+                                                  : GetBitmapResource("about.png", pictureFolder_);
+    auto* picture = new wxStaticBitmap(this, wxID_STATIC, about, wxDefaultPosition,
+                                       wxSize(480, 640), 0, "staticBitmap");
     column->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize,
