@@ -1,14 +1,17 @@
 #include "DravoApp.h"
 
+#include "AppIcon.h"
 #include "AtomicFileConfig.h"
 #include "AudioDevice.h"
 #include "CommandDispatcher.h"
 #include "CommandIds.h"
+#include "CommandLine.h"
 #include "DataInstaller.h"
 #include "ExecutableFolder.h"
 #include "GLWin.h"
 #include "GlCommandEvent.h"
 #include "HintSlot.h"
+#include "InstalledDataFolder.h"
 #include "MakeAppWindows.h"
 #include "MessageBoxSink.h"
 #include "PrivateDataFolder.h"
@@ -18,6 +21,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -64,7 +68,7 @@ wxBEGIN_EVENT_TABLE(DravoApp, wxApp)
     EVT_GL_COMMAND_RANGE(cmd::GlFirst, cmd::GlLast, DravoApp::OnGlCommand)
 wxEND_EVENT_TABLE()
 
-wxIMPLEMENT_APP(DravoApp);
+wxIMPLEMENT_APP_NO_MAIN(DravoApp); // main() reads the command line first
 // clang-format on
 
 DravoApp::DravoApp() = default;
@@ -101,10 +105,13 @@ bool DravoApp::OnInit()
     }
 
     // 4. Settings.
+    // main() has checked the command line; what the GUI toolkit took from it is gone now.
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
+    args = CommandLine::Parse(args).arguments;
     executableFolder_ = ExecutableFolder::Find(argc > 0 ? argv[0].utf8_string() : std::string());
+    installedDataFolder_ = InstalledDataFolder::Find();
     config_ = OpenConfigStore();
     game_ = std::make_unique<Game>(*this, clock_, random_, *config_);
     // The drawing code reaches the game and the shared pictures through these services;
@@ -114,16 +121,16 @@ bool DravoApp::OnInit()
     dispatcher_ = std::make_unique<CommandDispatcher>(*game_, *hints_, helpPager, *this);
     windows_ = MakeAppWindows(*game_, *hints_, helpPager);
     game_->dataFolder = dataFolder;
-    game_->ReadSettings(args, executableFolder_);
+    game_->ReadSettings(args, installedDataFolder_);
 
     // 5. The game data; a failed installation has said so and the game goes on.
     wxFileSystem::AddHandler(new wxZipFSHandler);
     MessageBoxSink messages;
     DataInstaller(messages).InstallData(game_->archivePath, game_->dataFolder);
 
-    // 6. Help book next to the program, and PNG pictures.
+    // 6. Help book beside the data archive, and PNG pictures.
     helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
-    const std::string book = executableFolder_ + "/dvn.htb";
+    const std::string book = installedDataFolder_ + "/dvn.htb";
     struct stat st {};
     if (::stat(book.c_str(), &st) == 0) {
         wxLogNull quiet;
@@ -275,8 +282,11 @@ void DravoApp::CloseMainWindow()
 
 void DravoApp::ShowHelpContents()
 {
-    if (helpController_)
-        helpController_->DisplayContents();
+    if (!helpController_)
+        return;
+    helpController_->DisplayContents();
+    if (wxHtmlHelpFrame* frame = helpController_->GetFrame())
+        frame->SetIcons(DravoIcons());
 }
 
 void DravoApp::ShowAbout()

@@ -48,8 +48,10 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     AppWindows& windows() { return *windows_; }
     // The page the help panel shows.
     HelpPager helpPager;
-    // The folder the program is in (where the data archive and the help book are).
+    // The folder the program is in.
     const std::string& executableFolder() const { return executableFolder_; }
+    // Where the data archive, the help book and the About picture are.
+    const std::string& installedDataFolder() const { return installedDataFolder_; }
 
     // GameHost, CommandSurface and AppServices
     void PlaySound(SoundSlot slot) override;
@@ -82,6 +84,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     SystemClock clock_;
     StdRandom random_;
     std::string executableFolder_;
+    std::string installedDataFolder_;
     std::unique_ptr<AtomicFileConfig> config_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<hint::HintSlot> hints_;

@@ -1,5 +1,7 @@
 #include "PendingAppWindows.h"
 
+#include "AppIcon.h"
+
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -9,6 +11,7 @@ wxWindow* PendingAppWindows::CreateMainWindow()
 {
     // Replaced by the main game dialog once it exists.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "DravoGame", wxDefaultPosition, wxSize(400, 300));
+    frame->SetIcons(DravoIcons());
     auto* panel = new wxPanel(frame);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->AddStretchSpacer();

@@ -99,7 +99,11 @@ MoveQueue OstaleStaze::alignedCase(Cell s, Cell p)
         return {};
     Cell l = *free;
     freeMark_ = l;
-    trace("N" + cellText(p) + ",C" + cellText(s) + ",L" + cellText(l) + "\n");
+    // Appended to a named string rather than a literal put in front of a temporary: GCC 12
+    // at -O3 reports a false -Wrestrict for that (GCC bug 105329).
+    std::string line = "N";
+    line += cellText(p) + ",C" + cellText(s) + ",L" + cellText(l) + "\n";
+    trace(line);
 
     MoveQueue out;
     auto emit = [&](Cell from, Cell to, bool trackFree) {
@@ -130,7 +134,9 @@ MoveQueue OstaleStaze::crossCase(Cell s, Cell p)
     sourceMark_ = s;
     targetMark_ = p;
     cornerMark_ = k;
-    trace("N" + cellText(p) + ", C" + cellText(s) + ", cross" + cellText(k) + "\n");
+    std::string line = "N"; // see alignedCase
+    line += cellText(p) + ", C" + cellText(s) + ", cross" + cellText(k) + "\n";
+    trace(line);
 
     MoveQueue out;
     auto emit = [&](Cell from, Cell to) {

@@ -130,7 +130,14 @@ void trackList(CellList& list, const HintMove& m, std::size_t start, int n)
 
 std::string cellText(int row, int col)
 {
-    return "(" + std::to_string(row) + "," + std::to_string(col) + ")";
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict when a one-character
+    // literal is put in front of a temporary string (GCC bug 105329).
+    std::string text = "(";
+    text += std::to_string(row);
+    text += ',';
+    text += std::to_string(col);
+    text += ')';
+    return text;
 }
 
 std::string cellText(Cell cell)

@@ -18,7 +18,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   wx3.2-headers
   # the Debian package and its check
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev debhelper lintian groff-base file desktop-file-utils appstream
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -5,6 +5,7 @@
 #include "GlSetup.h"
 #include "HelpPager.h"
 #include "ImageFile.h"
+#include "InstalledDataFolder.h"
 #include "MainDlg.h"
 
 #ifdef DRAVO_HAVE_START_SCREEN
@@ -60,7 +61,8 @@ void GameWindows::RelayoutMainWindow()
 void GameWindows::ShowAbout(wxWindow* parent)
 {
 #ifdef DRAVO_HAVE_START_SCREEN
-    AboutDravoGame about(parent, wxGetTranslation("About Dravo Game"), wxSize(400, 300));
+    AboutDravoGame about(parent, wxGetTranslation("About Dravo Game"), wxSize(400, 300),
+                         wxString::FromUTF8(InstalledDataFolder::Find()));
     about.ShowModal();
 #else
     (void)parent;

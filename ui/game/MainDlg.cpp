@@ -1,5 +1,6 @@
 #include "MainDlg.h"
 
+#include "AppIcon.h"
 #include "AppServices.h"
 #include "BoardEffects.h"
 #include "DataFile.h"
@@ -64,6 +65,7 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(nullptr, DialogId, title, wxDefaultPosition, size, wxBORDER_NONE | wxFRAME_SHAPED,
            "dialog");
+    SetIcons(DravoIcons()); // for the task bar and the window switcher
     BuildPanels();
 
     Bind(wxEVT_PAINT, &MainDlg::OnPaint, this);

@@ -1,5 +1,6 @@
 #include "AboutDravoGame.h"
 
+#include "AppIcon.h"
 #include "PaintLog.h"
 
 #include <wx/button.h>
@@ -11,11 +12,14 @@
 #include <wx/statline.h>
 #include <wx/stdpaths.h>
 
-AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wxSize& size)
+AboutDravoGame::AboutDravoGame(wxWindow* parent, const wxString& title, const wxSize& size,
+                               const wxString& pictureFolder)
+    : pictureFolder_(pictureFolder)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(parent, kDialogId, title, wxDefaultPosition, size,
            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog");
+    SetIcons(DravoIcons());
     CreateControls();
     // Drawn by the toolkit only when exposed; the paint log lets that be checked.
     Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
@@ -32,8 +36,10 @@ void AboutDravoGame::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    auto* picture = new wxStaticBitmap(this, wxID_STATIC, GetBitmapResource("about.png"),
-                                       wxDefaultPosition, wxSize(480, 640), 0, "staticBitmap");
+    const wxBitmap about = pictureFolder_.empty() ? GetBitmapResource("about.png")
+                                                  : GetBitmapResource("about.png", pictureFolder_);
+    auto* picture = new wxStaticBitmap(this, wxID_STATIC, about, wxDefaultPosition,
+                                       wxSize(480, 640), 0, "staticBitmap");
     column->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize,

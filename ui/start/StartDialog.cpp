@@ -1,5 +1,6 @@
 #include "StartDialog.h"
 
+#include "AppIcon.h"
 #include "AppServices.h"
 #include "DataFile.h"
 #include "Game.h"
@@ -56,6 +57,7 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     Create(nullptr, kDialogId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE,
            "dialog");
+    SetIcons(DravoIcons()); // for the task bar and the window switcher
     Bind(wxEVT_PAINT, &StartDialog::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_IDLE, [](wxIdleEvent&) {});

@@ -58,7 +58,12 @@ struct World {
     // A statistic of the current game kind, as stored for the unnamed player.
     std::string StatKey(const std::string& name) const
     {
-        return "/" + game.StatisticsPrefix() + name;
+        // Appended, not prefixed to a temporary: GCC 12 at -O3 reports a false -Wrestrict
+        // for a one-character literal in front of one (GCC bug 105329).
+        std::string key = "/";
+        key += game.StatisticsPrefix();
+        key += name;
+        return key;
     }
     long Stat(const std::string& name) const { return config.ReadLong(StatKey(name), -1); }
 

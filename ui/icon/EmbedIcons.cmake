@@ -1,0 +1,21 @@
+# Writes OUTPUT, a C++ source holding the PNG files DIR/<size>x<size>/apps/NAME.png for every
+# size of SIZES as byte arrays, listed in AppIconData (see AppIcon.cpp).
+set(text "// Made at build time from the game's icon.\n#include <cstddef>\n\n")
+string(APPEND text "struct AppIconPng {\n    const unsigned char* data;\n    std::size_t size;\n};\n\n")
+set(list "")
+foreach(size IN LISTS SIZES)
+  file(READ ${DIR}/${size}x${size}/apps/${NAME}.png hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR bytes "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," array "${hex}")
+  # Lines of 32 bytes keep the file readable to tools that dislike very long lines.
+  string(REGEX REPLACE "((0x..,){32})" "\\1\n" array "${array}")
+  string(APPEND text "static const unsigned char png${size}[${bytes}] = {\n${array}};\n")
+  string(APPEND list "    {png${size}, sizeof png${size}},\n")
+endforeach()
+list(LENGTH SIZES count)
+string(APPEND text "\nextern const AppIconPng appIconPngs[${count}] = {\n${list}};\n")
+string(APPEND text "extern const std::size_t appIconPngCount = ${count};\n")
+file(WRITE ${OUTPUT}.tmp "${text}")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.tmp)
