@@ -201,6 +201,7 @@ void Game::NewGame(unsigned n)
         return;
     glReady = false;
     boardComplete = false;
+    scored_ = false;
     ArmAutoHint(n);
     undoStack.clear();
     redoStack.clear();
@@ -337,6 +338,7 @@ void Game::RestartGame()
     elapsedSeconds = 0;
     moveCount = 0;
     board = startBoard;
+    scored_ = false;
     ReloadColours();
     undoStack.clear();
     NoteChange();
@@ -432,7 +434,8 @@ bool Game::CheckCompletion(bool quiet)
         StartPathEffect();
     if (!solved)
         return false;
-    ProcessWin();
+    if (!scored_)
+        ProcessWin();
     return true;
 }
 
@@ -557,6 +560,7 @@ void Game::StartPathEffect()
 
 void Game::ProcessWin()
 {
+    scored_ = true;
     undoStack.clear();
     redoStack.clear();
     host_.RefreshTopWindow();
@@ -842,6 +846,8 @@ void Game::LoadGame()
         // counting the win (or advancing the tournament) a second time.
         if (!CheckCompletion(true))
             CheckCompletion(false);
+        // Solved already: it was counted when it was won.
+        scored_ = boardComplete;
     }
     host_.RefreshTopWindow();
     dirty = false;

@@ -194,6 +194,10 @@ class Game {
     GameRandom& random_;
     wxConfigBase& config_;
     Clock saveDue_ = -1; // none
+    // The solved position on the board has been counted as a win (on its win screen, or
+    // loaded from a game saved there): moving it about is no new win. A new deal or a
+    // restart clears it.
+    bool scored_ = false;
 };
 
 std::string GameTypeName(int gameType);

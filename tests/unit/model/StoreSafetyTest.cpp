@@ -115,6 +115,17 @@ TEST_F(StoreSafety, AWinAndItsSavedGameAreOneWriteAndCountOnceAfterACrash)
         EXPECT_TRUE(game->boardComplete);
         EXPECT_FALSE(game->won);
         EXPECT_EQ(OnDisk(prefix + "TotalWins"), winsBefore + 1);
+        // Moving the solved board about, even away and back, wins nothing more.
+        game->BeginDrag();
+        game->board.rotateAllRows(1);
+        game->EndDrag(false);
+        Move();
+        game->BeginDrag();
+        game->board.rotateColumn(-1, 0);
+        game->EndDrag(false);
+        EXPECT_TRUE(game->boardComplete);
+        EXPECT_FALSE(game->won);
+        EXPECT_EQ(OnDisk(prefix + "TotalWins"), winsBefore + 1);
         if (tournament) {
             // The series had ended with that win and starts over.
             ASSERT_TRUE(game->tournamentActive);
