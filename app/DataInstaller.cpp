@@ -2,6 +2,7 @@
 
 #include "MessageSink.h"
 
+#include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -67,22 +68,28 @@ bool MakeFolder(const std::string& path)
     return errno == EEXIST && IsRealDirectory(path);
 }
 
+enum class Copied { Ok, WriteFailed, Damaged };
+
 // Copies the current entry's data to path. Whatever stood there before is replaced, not
-// written through: a symbolic link in its place is removed, not followed.
-bool CopyEntry(wxZipInputStream& zip, const std::string& path)
+// written through: a symbolic link in its place is removed, not followed. An entry that
+// cannot be read to its end (damaged data, a wrong checksum) is Damaged, never a short file.
+Copied CopyEntry(wxZipInputStream& zip, const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return false;
+        return Copied::WriteFailed;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return Copied::WriteFailed;
     bool ok = true;
+    bool damaged = false;
     std::array<char, 65536> buffer{};
     while (ok) {
         zip.Read(buffer.data(), buffer.size());
         const std::size_t got = zip.LastRead();
-        if (got == 0)
+        if (got == 0) {
+            damaged = zip.GetLastError() != wxSTREAM_EOF;
             break;
+        }
         for (std::size_t done = 0; done < got;) {
             const ssize_t n = ::write(fd, buffer.data() + done, got - done);
             if (n < 0 && errno == EINTR)
@@ -94,7 +101,12 @@ bool CopyEntry(wxZipInputStream& zip, const std::string& path)
             done += static_cast<std::size_t>(n);
         }
     }
-    return ::close(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (damaged) {
+        ::unlink(path.c_str());
+        return Copied::Damaged;
+    }
+    return ok ? Copied::Ok : Copied::WriteFailed;
 }
 
 // Calls visit for every entry of the archive whose name is safe, with the name's parts.
@@ -114,6 +126,25 @@ void ForEachEntry(const std::string& archivePath,
         if (!visit(zip, *entry, SplitName(name)))
             return;
     }
+}
+
+// A zip archive ends with the record of its list of files (in its last 64 KiB and a
+// bit). An archive cut short has lost it, and would pass for one with fewer files.
+bool HasListOfFiles(const std::string& archivePath)
+{
+    const int fd = ::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true; // not there at all: reported as missing size folders
+    struct stat st {};
+    std::string tail;
+    if (::fstat(fd, &st) == 0) {
+        const off_t size = std::min<off_t>(st.st_size, 65557);
+        tail.resize(static_cast<std::size_t>(size));
+        if (::pread(fd, tail.data(), tail.size(), st.st_size - size) != size)
+            tail.clear();
+    }
+    ::close(fd);
+    return tail.find(std::string("PK\x05\x06", 4)) != std::string::npos;
 }
 
 } // namespace
@@ -137,6 +168,13 @@ bool DataInstaller::ProblemWriting(const std::string& folder)
     return false;
 }
 
+bool DataInstaller::DamagedEntry(const std::string& archivePath, const std::string& what)
+{
+    messages_.ShowMessage("The game data '" + archivePath + "' is damaged: " + what +
+                          " cannot be read.\nAborting.");
+    return false;
+}
+
 bool DataInstaller::SizeFolderMissing(int size)
 {
     messages_.ShowMessage(SizeFolderName(size) + " missing\nAborting.");
@@ -153,12 +191,23 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
     }
     if (!IsRealDirectory(dataFolder) || ::access(dataFolder.c_str(), W_OK) != 0)
         return ProblemWriting(dataFolder);
+    // The zip reader logs a damaged entry in a dialog of its own; we say it once, below.
+    wxLogNull quiet;
+    std::string damaged; // what could not be read
+    auto copy = [&](wxZipInputStream& zip, const std::string& path, const std::string& entry) {
+        const Copied result = CopyEntry(zip, path);
+        if (result == Copied::Damaged)
+            damaged = "'" + entry + "'";
+        return result == Copied::Ok;
+    };
 
     // First pass: the shared files at the top level and the help pages, and what the
     // size folders hold.
     std::array<bool, 3> folderPresent{};
     std::array<bool, 3> folderHasFile{};
     bool writeFailed = false;
+    if (!HasListOfFiles(archivePath))
+        return DamagedEntry(archivePath, "its list of files");
     ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
                                   const std::vector<std::string>& parts) {
         for (std::size_t i = 0; i < kSizes.size(); ++i) {
@@ -170,16 +219,19 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
         }
         if (entry.IsDir() || !HasDot(parts.back()))
             return true;
+        const std::string name = entry.GetInternalName().utf8_string();
         if (parts.size() == 1) {
-            writeFailed = !CopyEntry(zip, dataFolder + parts[0]);
+            writeFailed = !copy(zip, dataFolder + parts[0], name);
         } else if (parts.size() == 3) {
             const std::string helpFolder = dataFolder + parts[0];
             const std::string setFolder = helpFolder + "/" + parts[1];
             writeFailed = !MakeFolder(helpFolder) || !MakeFolder(setFolder) ||
-                          !CopyEntry(zip, setFolder + "/" + parts[2]);
+                          !copy(zip, setFolder + "/" + parts[2], name);
         }
         return !writeFailed;
     });
+    if (!damaged.empty())
+        return DamagedEntry(archivePath, damaged);
     if (writeFailed)
         return ProblemWriting(dataFolder);
 
@@ -197,9 +249,11 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
         ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
                                       const std::vector<std::string>& parts) {
             if (parts.size() == 2 && parts[0] == name && !entry.IsDir() && HasDot(parts[1]))
-                writeFailed = !CopyEntry(zip, folder + parts[1]);
+                writeFailed = !copy(zip, folder + parts[1], entry.GetInternalName().utf8_string());
             return !writeFailed;
         });
+        if (!damaged.empty())
+            return DamagedEntry(archivePath, damaged);
         if (writeFailed)
             return ProblemWriting(dataFolder);
     }

@@ -26,8 +26,8 @@ class DataInstaller {
 
     // False when a listed file exists with another length than listed; that file and
     // both lengths are written as one line to err. Missing files are accepted.
-    static bool CheckDataSizes(const std::string& dataFolder, std::span<const ExpectedFileLength> files,
-                               std::ostream& err);
+    static bool CheckDataSizes(const std::string& dataFolder,
+                               std::span<const ExpectedFileLength> files, std::ostream& err);
 
     // Whether an archive entry name is one we may unpack: at most one folder level
     // ("HELP" allows two), no ".", ".." or empty parts, no backslashes, no drive letters.
@@ -36,6 +36,7 @@ class DataInstaller {
   private:
     bool ProblemWriting(const std::string& folder);
     bool SizeFolderMissing(int size);
+    bool DamagedEntry(const std::string& archivePath, const std::string& what);
 
     MessageSink& messages_;
 };

@@ -6,6 +6,7 @@
 #include "CommandDispatcher.h"
 #include "CommandIds.h"
 #include "CommandLine.h"
+#include "ConfigStoreReport.h"
 #include "DataInstaller.h"
 #include "ExecutableFolder.h"
 #include "GLWin.h"
@@ -29,6 +30,7 @@
 
 #include <cfenv>
 #include <iostream>
+#include <sstream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -91,7 +93,7 @@ bool DravoApp::OnInit()
     fedisableexcept(FE_ALL_EXCEPT);
 
     // 2. The data goes into a folder of our own inside the temporary folder.
-    const std::string dataFolder = PrivateDataFolder::Find(PrivateDataFolder::SystemTempFolder());
+    const std::string dataFolder = dataFolder_.Take(PrivateDataFolder::SystemTempFolder());
     if (dataFolder.empty()) {
         ShowMessage("No TempPath found");
         return false;
@@ -113,6 +115,8 @@ bool DravoApp::OnInit()
     executableFolder_ = ExecutableFolder::Find(argc > 0 ? argv[0].utf8_string() : std::string());
     installedDataFolder_ = InstalledDataFolder::Find();
     config_ = OpenConfigStore();
+    storeReport_ = std::make_unique<ConfigStoreReport>(*config_, messages_);
+    storeReport_->AtStart();
     game_ = std::make_unique<Game>(*this, clock_, random_, *config_);
     // The drawing code reaches the game and the shared pictures through these services;
     // new games load their tile pictures through them, so they go in first.
@@ -125,8 +129,8 @@ bool DravoApp::OnInit()
 
     // 5. The game data; a failed installation has said so and the game goes on.
     wxFileSystem::AddHandler(new wxZipFSHandler);
-    MessageBoxSink messages;
-    DataInstaller(messages).InstallData(game_->archivePath, game_->dataFolder);
+    const bool installed =
+        DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
 
     // 6. Help book beside the data archive, and PNG pictures.
     helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
@@ -142,11 +146,17 @@ bool DravoApp::OnInit()
     // 7. A first game.
     game_->NewGame(5);
 
-    // 8. Data files of another length than shipped end start-up (the line on standard error
-    //    says which).
+    // 8. Data files of another length than shipped end start-up. A desktop start has no
+    //    terminal: the line that says which goes to standard error and, unless the
+    //    unpacking has already said what is wrong, to the player.
     const std::vector<ExpectedFileLength> shipped = ShippedDataFiles();
-    if (!DataInstaller::CheckDataSizes(game_->dataFolder, shipped, std::cerr))
+    std::ostringstream wrongLength;
+    if (!DataInstaller::CheckDataSizes(game_->dataFolder, shipped, wrongLength)) {
+        std::cerr << wrongLength.str();
+        if (installed)
+            messages_.ShowMessage(wrongLength.str() + "Aborting.");
         return false;
+    }
 
     // 9. Sounds and the reference tables of the scoring.
     sounds_ = std::make_unique<SoundBank>();
@@ -176,15 +186,21 @@ bool DravoApp::OnInit()
     // The music loops by being started again from the board's tick whenever it stopped.
     if (auto* board = dynamic_cast<GLWin*>(wxWindow::FindWindowById(GLWin::CanvasId, top)))
         board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
+    // The game in progress is saved a few seconds after a move, not only at exit.
+    saveTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { game_->SaveIfDue(); });
+    saveTimer_.Start(1000);
     return true;
 }
 
 int DravoApp::OnExit()
 {
+    saveTimer_.Stop();
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
         windows_->ShowExitScreen();
     }
+    if (storeReport_)
+        storeReport_->AtExit();
     hints_.reset();
     sounds_.reset();
     SetAppServices(nullptr);

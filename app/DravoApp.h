@@ -5,12 +5,15 @@
 #include "CommandSurface.h"
 #include "Game.h"
 #include "HelpPager.h"
+#include "MessageBoxSink.h"
+#include "PrivateDataFolder.h"
 #include "StdRandom.h"
 #include "SystemClock.h"
 #include "TextureSet.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@
 class AppWindows;
 class AtomicFileConfig;
 class CommandDispatcher;
+class ConfigStoreReport;
 class GlCommandEvent;
 class SoundBank;
 class wxHtmlHelpController;
@@ -96,6 +100,11 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     TextureSet textures_;
     BadgeTextures badges_;
     std::vector<wxImage> tileImages_;
+    MessageBoxSink messages_;
+    // A fresh data folder (when the usual one was not ours) goes with the program.
+    PrivateDataFolder dataFolder_;
+    std::unique_ptr<ConfigStoreReport> storeReport_;
+    wxTimer saveTimer_;
 
     wxDECLARE_EVENT_TABLE();
 };

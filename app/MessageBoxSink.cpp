@@ -2,7 +2,11 @@
 
 #include <wx/msgdlg.h>
 
+#include <iostream>
+
 void MessageBoxSink::ShowMessage(const std::string& text)
 {
+    // Also on standard error, for a log of the session and for the tests.
+    std::cerr << "Message: " << text << std::endl;
     wxMessageBox(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE);
 }

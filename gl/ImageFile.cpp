@@ -4,8 +4,53 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+
+namespace {
+
+int& Largest()
+{
+    static int side = 16384;
+    return side;
+}
+
+// Width and height from a PNG file's header; false when it is no PNG file.
+bool PngSize(const std::string& path, std::uint32_t& width, std::uint32_t& height)
+{
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+        return false;
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head) ||
+        !std::equal(head + 12, head + 16, "IHDR"))
+        return false;
+    auto big = [&](int at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+               std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+    };
+    width = big(16);
+    height = big(20);
+    return true;
+}
+
+} // namespace
+
+void SetLargestPicture(int side)
+{
+    if (side > 0)
+        Largest() = side;
+}
+
+int LargestPicture()
+{
+    return Largest();
+}
 
 wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror)
 {
@@ -14,6 +59,11 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
     const std::string path = FindDataFile(folder, fileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
+        return wxImage();
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    const auto largest = static_cast<std::uint32_t>(LargestPicture());
+    if (PngSize(path, width, height) && (width > largest || height > largest))
         return wxImage();
     // A broken file is reported by the caller with its own message, not by wx's log.
     wxLogNull quiet;

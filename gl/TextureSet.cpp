@@ -134,6 +134,11 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
                       BadgeTextures& badges, const std::string& rootFolder,
                       const std::string& sizeFolder)
 {
+    // Pictures the driver cannot take are refused before they are decoded.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    SetLargestPicture(largest);
+
     // 1. Fresh names for everything that depends on the board size.
     if (!tiles.empty())
         glDeleteTextures(static_cast<GLsizei>(tiles.size()), tiles.data());

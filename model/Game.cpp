@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "AtomicFileConfig.h"
 #include "ColourFile.h"
 #include "DataFile.h"
 #include "GoalBoard.h"
@@ -33,6 +34,12 @@ int Trunc(double v)
 long ClampLong(long long v)
 {
     return static_cast<long>(std::clamp<long long>(v, LONG_MIN, LONG_MAX));
+}
+
+// A counter one up; a counter already at the largest value stays there.
+long OneMore(long count)
+{
+    return count == LONG_MAX ? count : count + 1;
 }
 
 // (score + (games - 1) * average) / games without overflowing on damaged stored values.
@@ -134,6 +141,15 @@ wxString Wx(const std::string& s)
     return wxString::FromUTF8(s.c_str());
 }
 
+// A switch as the file has it: any number but 0 is on, anything else leaves the default.
+// (The library's own reading of a switch warns in a dialog about a number other than 0
+// or 1, and that dialog opened under the start screen.)
+bool ReadSwitch(const wxConfigBase& config, const char* key, bool fallback)
+{
+    long value = 0;
+    return config.Read(key, &value) ? value != 0 : fallback;
+}
+
 int CountSet(const std::vector<bool>& flags)
 {
     return static_cast<int>(std::count(flags.begin(), flags.end(), true));
@@ -185,6 +201,7 @@ void Game::NewGame(unsigned n)
         return;
     glReady = false;
     boardComplete = false;
+    scored_ = false;
     ArmAutoHint(n);
     undoStack.clear();
     redoStack.clear();
@@ -288,6 +305,9 @@ void Game::ChangeSize(int command)
     }
     if (!IsBoardSize(n))
         return;
+    // A loss and the game that replaces the abandoned one reach the store together.
+    StoreUpdate update(config_);
+    const bool abandoned = dirty;
     if (dirty)
         RecordAbandonedGame();
     const unsigned oldSize = boardSize;
@@ -301,6 +321,8 @@ void Game::ChangeSize(int command)
         CheckCompletion(false);
         host_.RefreshTopWindow();
     }
+    if (abandoned)
+        SaveGame();
 }
 
 void Game::SetGameType(int command)
@@ -316,8 +338,10 @@ void Game::RestartGame()
     elapsedSeconds = 0;
     moveCount = 0;
     board = startBoard;
+    scored_ = false;
     ReloadColours();
     undoStack.clear();
+    NoteChange();
     host_.RefreshTopWindow();
 }
 
@@ -330,6 +354,7 @@ void Game::Undo()
     undoStack.pop_back();
     if (undoStack.empty())
         dirty = false;
+    NoteChange();
     CheckCompletion(false);
     host_.RefreshTopWindow();
 }
@@ -342,6 +367,7 @@ void Game::Redo()
     dirty = true;
     board = redoStack.back();
     redoStack.pop_back();
+    NoteChange();
     CheckCompletion(false);
 }
 
@@ -360,6 +386,7 @@ void Game::EndDrag(bool wholeBoard)
         PlayEffect(SoundMove);
         dirty = true;
         ++moveCount;
+        NoteChange();
         host_.HintMoveMade();
     }
     CheckCompletion(false);
@@ -408,7 +435,8 @@ bool Game::CheckCompletion(bool quiet)
         StartPathEffect();
     if (!solved)
         return false;
-    ProcessWin();
+    if (!scored_)
+        ProcessWin();
     return true;
 }
 
@@ -533,6 +561,7 @@ void Game::StartPathEffect()
 
 void Game::ProcessWin()
 {
+    scored_ = true;
     undoStack.clear();
     redoStack.clear();
     host_.RefreshTopWindow();
@@ -565,10 +594,13 @@ void Game::ProcessWin()
     won = true;
     screenMode = ModeBonus;
 
+    // The statistics of the win and the saved game that follows it reach the store in one
+    // write: after a crash the won game can be neither lost nor counted twice.
+    StoreUpdate update(config_);
     const bool lastOfSeries = tour && tour->current + 1 >= tour->games.size();
     if (!tour || lastOfSeries) {
         const std::string prefix = StatisticsPrefix();
-        const long wins = ClampLong(static_cast<long long>(ReadKey(prefix, "TotalWins")) + 1);
+        const long wins = OneMore(ReadKey(prefix, "TotalWins"));
         WriteKey(prefix, "TotalWins", wins);
         const long loses = ReadKey(prefix, "TotalLoses");
         const long best = ReadKey(prefix, "BestWin");
@@ -602,6 +634,7 @@ void Game::ProcessWin()
             tour->timeTotal = 0;
         }
     }
+    SaveGame();
 }
 
 // ---------------------------------------------------------------- statistics
@@ -636,7 +669,8 @@ long Game::ReadKey(const std::string& prefix, const std::string& name) const
 
 void Game::WriteKey(const std::string& prefix, const std::string& name, long value)
 {
-    // A failed write is ignored: statistics are not worth interrupting the game for.
+    // A failed write stays pending in the store: it is tried again at the next write and
+    // at exit, and the player is told at exit when it still fails.
     config_.Write(Wx(PlayerKey(prefix + name)), value);
 }
 
@@ -656,7 +690,7 @@ void Game::ResetStatistics()
 void Game::RecordAbandonedGame()
 {
     const std::string prefix = StatisticsPrefix();
-    const long loses = ClampLong(static_cast<long long>(ReadKey(prefix, "TotalLoses")) + 1);
+    const long loses = OneMore(ReadKey(prefix, "TotalLoses"));
     WriteKey(prefix, "TotalLoses", loses);
     const long wins = ReadKey(prefix, "TotalWins");
     const long average = ReadKey(prefix, "AverageWin");
@@ -677,17 +711,23 @@ void Game::StartSameLevelTournament(unsigned size)
 {
     if (!IsBoardSize(size))
         return;
+    StoreUpdate update(config_);
     // The game being left is a loss of its own kind, not of the new series.
+    const bool abandoned = dirty;
     if (dirty)
         RecordAbandonedGame();
     dirty = false;
     tournament = std::make_unique<SameLevelTournament>(size);
     tournamentActive = true;
     ChangeSize(static_cast<int>(size));
+    if (abandoned)
+        SaveGame();
 }
 
 void Game::StartSameDifficultyTournament(int type)
 {
+    StoreUpdate update(config_);
+    const bool abandoned = dirty;
     if (dirty)
         RecordAbandonedGame();
     dirty = false;
@@ -695,18 +735,24 @@ void Game::StartSameDifficultyTournament(int type)
     tournamentActive = true;
     ChangeSize(3);
     SetGameType(type);
+    if (abandoned)
+        SaveGame();
 }
 
 void Game::StartSingleGame(int sizeCommand, int typeCommand)
 {
     if (!IsBoardSize(SizeOfCommand(sizeCommand)))
         return;
+    StoreUpdate update(config_);
+    const bool abandoned = dirty;
     if (dirty)
         RecordAbandonedGame();
     dirty = false;
     tournamentActive = false;
     ChangeSize(sizeCommand);
     SetGameType(typeCommand);
+    if (abandoned)
+        SaveGame();
 }
 
 // ---------------------------------------------------------------- saved game
@@ -736,8 +782,28 @@ std::string Game::SavedGameText() const
 
 void Game::SaveGame()
 {
-    config_.Write(Wx(PlayerKey(kSavedGameKey)), Wx(SavedGameText()));
+    WriteSavedGame();
     dirty = false;
+}
+
+void Game::WriteSavedGame()
+{
+    // A failed write stays pending in the store, which tries again and tells the player.
+    config_.Write(Wx(PlayerKey(kSavedGameKey)), Wx(SavedGameText()));
+    saveDue_ = -1;
+}
+
+void Game::NoteChange()
+{
+    if (saveDue_ < 0)
+        saveDue_ = clock_.Now() + kSaveDelay;
+}
+
+void Game::SaveIfDue()
+{
+    // Not SaveGame: the game stays in progress, and leaving it still counts as a loss.
+    if (saveDue_ >= 0 && clock_.Now() >= saveDue_)
+        WriteSavedGame();
 }
 
 bool Game::HasSavedGame() const
@@ -751,8 +817,7 @@ void Game::LoadGame()
     SavedGameRecord saved;
     // A damaged value is refused as a whole, as if there were none; it stays stored
     // until the next save replaces it. The whole value counts: text after a NUL too.
-    if (!config_.Read(Wx(PlayerKey(kSavedGameKey)), &value) ||
-        !saved.parse(value.utf8_string())) {
+    if (!config_.Read(Wx(PlayerKey(kSavedGameKey)), &value) || !saved.parse(value.utf8_string())) {
         NewGame(3);
     } else {
         NewGame(saved.boardSize);
@@ -782,6 +847,8 @@ void Game::LoadGame()
         // counting the win (or advancing the tournament) a second time.
         if (!CheckCompletion(true))
             CheckCompletion(false);
+        // Solved already: it was counted when it was won.
+        scored_ = boardComplete;
     }
     host_.RefreshTopWindow();
     dirty = false;
@@ -800,10 +867,10 @@ void Game::ReadSettings(const std::vector<std::string>& args, const std::string&
     archivePath = executableFolder + "/" + setup + ".cst";
     if (!args.empty())
         archivePath = args.front();
-    config_.Read("MusicOn", &musicOn, true);
-    config_.Read("SoundsOn", &soundsOn, true);
-    config_.Read("FullScreenOn", &fullScreenOn, false);
-    config_.Read("HintOn", &autoHintOn, false);
+    musicOn = ReadSwitch(config_, "MusicOn", true);
+    soundsOn = ReadSwitch(config_, "SoundsOn", true);
+    fullScreenOn = ReadSwitch(config_, "FullScreenOn", false);
+    autoHintOn = ReadSwitch(config_, "HintOn", false);
 }
 
 void Game::ToggleSounds()

@@ -148,6 +148,10 @@ class Game {
 
     // --- saved game ---
     void SaveGame();
+    // Writes the game in progress when a change to it has waited kSaveDelay, so that a
+    // crash loses a few seconds of play at most; called from a timer.
+    void SaveIfDue();
+    static constexpr Clock kSaveDelay = 3000;
     void LoadGame();
     bool HasSavedGame() const;
     std::string SavedGameText() const; // the value SaveGame writes
@@ -178,6 +182,9 @@ class Game {
     void DealZen();
     long ReadKey(const std::string& prefix, const std::string& name) const;
     void WriteKey(const std::string& prefix, const std::string& name, long value);
+    void WriteSavedGame();
+    // The game changed: save it within kSaveDelay.
+    void NoteChange();
     std::string PlayerKey(const std::string& rest) const;
     // The tournament being played, or none.
     Tournament* ActiveTournament() const;
@@ -186,6 +193,11 @@ class Game {
     GameClock& clock_;
     GameRandom& random_;
     wxConfigBase& config_;
+    Clock saveDue_ = -1; // none
+    // The solved position on the board has been counted as a win (on its win screen, or
+    // loaded from a game saved there): moving it about is no new win. A new deal or a
+    // restart clears it.
+    bool scored_ = false;
 };
 
 std::string GameTypeName(int gameType);

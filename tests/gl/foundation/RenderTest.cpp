@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -189,6 +190,33 @@ TEST_F(Render, LoadImageIgnoresLetterCaseAndMirrors)
     std::ofstream(Root() + "broken.png") << "not a picture";
     EXPECT_FALSE(LoadImage(Root(), "broken.png", false).IsOk());
     EXPECT_FALSE(LoadImage(Root(), "missing.png", false).IsOk());
+}
+
+TEST_F(Render, PictureLargerThanTheDriverTakesIsRefusedBeforeDecoding)
+{
+    // The real driver's limit is known once a context has told it.
+    GLint driverLargest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverLargest);
+    SetLargestPicture(driverLargest);
+    EXPECT_EQ(LargestPicture(), driverLargest);
+
+    // A header that promises a picture one pixel wider than that, and nothing after it:
+    // refused from the header alone.
+    const std::uint32_t side = static_cast<std::uint32_t>(driverLargest) + 1;
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int shift : {24, 16, 8, 0})
+        header += static_cast<char>(side >> shift & 0xff);
+    header += header.substr(16, 4);
+    std::ofstream(Root() + "huge.png", std::ios::binary) << header;
+    EXPECT_FALSE(LoadImage(Root(), "huge.png", false).IsOk());
+
+    // With a limit of 8 an 8 x 8 picture loads and a 9 x 8 one does not.
+    SetLargestPicture(8);
+    Save(Solid(8, 8, 1, 2, 3, 128), Root() + "fits.png");
+    Save(Solid(9, 8, 1, 2, 3, 128), Root() + "wide.png");
+    EXPECT_TRUE(LoadImage(Root(), "fits.png", false).IsOk());
+    EXPECT_FALSE(LoadImage(Root(), "wide.png", false).IsOk());
+    SetLargestPicture(driverLargest);
 }
 
 TEST_F(Render, TileQuadFillsItsCellAndSkewsWhenTurned)

@@ -153,7 +153,7 @@ TEST_F(InstallDataTest, HostileEntryNamesAreSkipped)
          {"../up.png", "DV3/../../up2.png", "DV3/../sideways.png", "DV3/deep/er.png",
           "HELP/a/b/c.png", "C:drive.png", "DV5\\back.png", "..", "HELP/../up3.png"})
         names.emplace_back(hostile);
-    ASSERT_TRUE(Install(names));
+    ASSERT_TRUE(Install(names)) << (messages.shown.empty() ? "" : messages.shown[0]);
     EXPECT_TRUE(messages.shown.empty());
     std::vector<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(data.path()))
@@ -222,4 +222,65 @@ TEST(CheckDataSizes, WrongLengthStopsWithOneLineNamingTheFile)
     // Only the first mismatch is reported, on one line with the path and both lengths.
     EXPECT_EQ(err.str(), "Dravo Game: data file '" + data.slash() +
                              "DV5/b.dat' is 3 bytes long, expected 4 bytes\n");
+}
+
+namespace {
+
+// A good archive whose files are stored uncompressed with recognisable contents, so a
+// byte of one file's data can be found and damaged.
+std::string StoredArchiveBytes(const fs::path& path, const std::vector<std::string>& names)
+{
+    {
+        wxFFileOutputStream out(path.string());
+        wxZipOutputStream zip(out);
+        for (const std::string& name : names) {
+            auto entry = std::make_unique<wxZipEntry>();
+            entry->SetName(wxString::FromUTF8(name), wxPATH_UNIX);
+            entry->SetMethod(wxZIP_METHOD_STORE);
+            EXPECT_TRUE(zip.PutNextEntry(entry.release()));
+            const std::string data = "<data of " + name + ">" + std::string(5000, '.');
+            zip.Write(data.data(), data.size());
+        }
+        EXPECT_TRUE(zip.Close());
+    }
+    return ReadFile(path);
+}
+
+} // namespace
+
+TEST_F(InstallDataTest, DamagedEntryFailsTheUnpackAndIsNamedOnce)
+{
+    const std::vector<std::string> names = {"4-3.wav", "DV3/1.png", "DV5/1.png", "DV7/1.png",
+                                            "HELP/GeneralHelp/Help1.png"};
+    struct Case {
+        std::string entry;
+        bool cutShort;     // the archive ends inside the entry; else one byte of it is changed
+        std::string named; // what the message says cannot be read
+    };
+    // A cut archive has lost its list of files (at its end) with the entry.
+    for (const Case& c :
+         {Case{"4-3.wav", false, "'4-3.wav'"}, Case{"DV5/1.png", false, "'DV5/1.png'"},
+          Case{"HELP/GeneralHelp/Help1.png", false, "'HELP/GeneralHelp/Help1.png'"},
+          Case{"DV3/1.png", true, "its list of files"}}) {
+        SCOPED_TRACE(c.entry + (c.cutShort ? " cut short" : " changed"));
+        TempFolder fresh;
+        dataFolder = fresh.slash();
+        messages.shown.clear();
+        std::string bytes = StoredArchiveBytes(archive, names);
+        const auto at = bytes.find("<data of " + c.entry + ">");
+        ASSERT_NE(at, std::string::npos);
+        if (c.cutShort)
+            bytes.resize(at + 100);
+        else
+            bytes[at + 200] = '!';
+        WriteFile(archive, bytes);
+
+        EXPECT_FALSE(Install());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].find(archive.string()), std::string::npos) << messages.shown[0];
+        EXPECT_NE(messages.shown[0].find(": " + c.named + " cannot be read"), std::string::npos)
+            << messages.shown[0];
+        // No short or wrong copy is left to be taken for the real file.
+        EXPECT_FALSE(fs::exists(fresh.path() / c.entry));
+    }
 }

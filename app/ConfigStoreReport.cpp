@@ -1,0 +1,33 @@
+#include "ConfigStoreReport.h"
+
+#include "AtomicFileConfig.h"
+#include "MessageSink.h"
+
+#include <string>
+
+void ConfigStoreReport::AtStart()
+{
+    const std::string file(store_.localFile().utf8_str());
+    if (!store_.readProblem().empty()) {
+        messages_.ShowMessage("The settings file '" + file + "' cannot be read (" +
+                              store_.readProblem() +
+                              ").\nYour settings, statistics and saved game will not be saved "
+                              "this time, so that the file is not overwritten.");
+        told_ = true;
+    } else if (!store_.keptAside().empty()) {
+        messages_.ShowMessage("The settings file '" + file +
+                              "' holds lines the game cannot read. A copy of it was kept as '" +
+                              store_.keptAside() + "'.");
+    }
+}
+
+void ConfigStoreReport::AtExit()
+{
+    store_.Flush();
+    if (told_ || !store_.hasUnsavedChanges())
+        return;
+    told_ = true;
+    const std::string file(store_.localFile().utf8_str());
+    messages_.ShowMessage("Your settings, statistics and saved game could not be saved to '" +
+                          file + "' (" + store_.writeProblem() + ").");
+}
