@@ -18,6 +18,9 @@ constexpr Clock MaxCatchUpMilliseconds = 60000;
 // 10 in 1000 at each of 60 frames a second, about every 1.7 s.
 constexpr double RestartChancePerFrame = 0.01;
 constexpr double FramesPerSecond = 60.0;
+// The end of a turn creeps: within half a degree it counts as done, and the badge stops
+// asking for frames until its next turn.
+constexpr double RestDegrees = 0.5;
 } // namespace
 
 GlDynamicSlaveButton::GlDynamicSlaveButton(MasterWindow* master)
@@ -56,8 +59,10 @@ bool GlDynamicSlaveButton::Tick(Clock now)
     while (lastTick + StepMilliseconds <= now) {
         lastTick += StepMilliseconds;
         const auto [flip, turn] = targets(lastTick);
-        const bool flipping = FollowTarget(flipFollower, flip, StepMilliseconds / 1000.0, 0.01);
-        const bool turning = FollowTarget(turnFollower, turn, StepMilliseconds / 1000.0, 0.01);
+        const bool flipping =
+            FollowTarget(flipFollower, flip, StepMilliseconds / 1000.0, RestDegrees);
+        const bool turning =
+            FollowTarget(turnFollower, turn, StepMilliseconds / 1000.0, RestDegrees);
         moving = flipping || turning;
     }
     const Clock e = now - epoch;

@@ -156,11 +156,17 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
     if (canvas.clockRunning)
         result.WakeAt(game.secondMark + 1001);
 
-    // A real hint whose moves are all made leaves the slot here, not in a paint.
+    // A real hint whose moves are all made leaves the slot here, not in a paint. Leaving
+    // puts the screen back into game mode, but not when its last move won the game: the
+    // bonus card stays.
     const hint::Hint* hintBefore = canvas.hints().peekHint();
+    const int mode = game.screenMode;
     const bool hintShown = canvas.hints().peekMove().valid;
-    if (canvas.hints().peekHint() != hintBefore)
+    if (canvas.hints().peekHint() != hintBefore) {
         result.boardChanged = result.panelsChanged = true;
+        if (game.won)
+            game.screenMode = mode;
+    }
     if (!hintShown && canvas.hintFade.output() != 0.0) {
         canvas.hintFade.reset(0.0, now);
         result.boardChanged = true;

@@ -57,12 +57,14 @@ echo "while dragging: $dragged board paints"
 gs_release
 gs_move 5 5
 e=$(lines)
-sleep 0.3
-e2e_screenshot "$E2E_WORK/blink.png"
-sleep 2
+# The two pictures take turns for about three seconds: sample them.
+for i in 1 2 3 4 5; do
+    sleep 0.4
+    e2e_screenshot "$E2E_WORK/blink$i.png"
+done
 f=$(lines)
 blinking=$(paints "$e" "$f" board)
-echo "first 2.3 s after the win: $blinking board paints"
+echo "first 2 s after the win: $blinking board paints"
 [ "$blinking" -ge 20 ] || e2e_fail "only $blinking board paints while the end picture blinks"
 # The tiles of the completed paths spin one after another and come to rest; then the
 # board asks for no more frames.
@@ -77,11 +79,16 @@ for i in $(seq 12); do
     fi
 done
 [ -n "$settled" ] || e2e_fail "the board still paints 18 s after the win"
-echo "the board rests $((23 + 15 * settled))/10 s after the win"
+echo "the board rests about $((20 + 15 * settled))/10 s after the win"
 e2e_screenshot "$E2E_WORK/won.png"
 read -r fx fy fw fh <<<"$(gs_region frame:)"
-gs_changed "$E2E_WORK/blink.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
-    e2e_fail "the end-of-game picture did not change while it blinked"
+gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
+    e2e_fail "no end-of-game picture on the board"
+other=
+for i in 1 2 3 4 5; do
+    gs_changed "$E2E_WORK/blink$i.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" && other=$i
+done
+[ -n "$other" ] || e2e_fail "the end-of-game picture did not blink"
 read -r mx my mw mh <<<"$(gs_region menu:)"
 gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$mx" "$my" "$mw" "$mh" ||
     e2e_fail "no bonus card after the win"

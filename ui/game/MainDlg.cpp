@@ -54,7 +54,7 @@ void Place(wxWindow* window, const LayoutRect& r)
 }
 
 // The badge turns at a modest frame rate: smooth enough for its slow turn, cheap at rest.
-constexpr Clock BadgeFrameMilliseconds = 40;
+constexpr Clock BadgeFrameMilliseconds = 50;
 
 } // namespace
 

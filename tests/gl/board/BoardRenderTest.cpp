@@ -7,6 +7,7 @@
 #include "TextureSet.h"
 
 #include <wx/app.h>
+#include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -312,6 +314,36 @@ TEST_F(BoardRender, PaintingChangesNothing)
     EXPECT_FALSE(game.cellEffects[1][1].spinDone);
     EXPECT_EQ(hints->peekHint(), hint);
     EXPECT_EQ(game.elapsedSeconds, 0);
+}
+
+// Every write of the configuration replaces and syncs the whole file: a size event writes
+// the canvas size only when it changed, and then the file holds the new size at once.
+TEST_F(BoardRender, SizeKeysAreWrittenOnlyWhenTheyChange)
+{
+    MakePictures({255, 255, 255}, 255);
+    Open(TypeBasic);
+    const std::string file = app.folder.file("config.ini");
+    long width = -1;
+    ASSERT_TRUE(app.config->Read("DV5/width", &width));
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    std::filesystem::remove(file);
+    wxSizeEvent same(win->GetSize(), win->GetId());
+    same.SetEventObject(win);
+    win->GetEventHandler()->ProcessEvent(same);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the same size was written again";
+
+    frame->SetClientSize(440, 400);
+    for (int i = 0; i < 100 && !std::filesystem::exists(file); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file)) << "a new size was not written";
+    wxFileConfig reread("DravoGameTest", "", file, "", wxCONFIG_USE_LOCAL_FILE);
+    long stored = -1;
+    reread.Read("DV5/width", &stored);
+    EXPECT_EQ(stored, win->GetSize().x);
+    EXPECT_NE(stored, width);
 }
 
 } // namespace

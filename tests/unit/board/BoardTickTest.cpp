@@ -368,4 +368,29 @@ TEST(BoardTick, PathGlideSettlesWhileThePointerRests)
     EXPECT_DOUBLE_EQ(w.logic->pathMove->RowOffset(g.paths[2][1].row, 0), cells * 2.0 / 5);
 }
 
+// A hint whose last move wins the game leaves the slot at the next tick, and the bonus
+// card stays on the screen.
+TEST(BoardTick, HintUsedUpByTheWinLeavesTheBonusCard)
+{
+    World w(9);
+    Game& g = *w.game;
+    g.board = g.goalBoard;
+    g.board.rotateRow(1, 0);
+    g.CheckCompletion(true);
+    w.hints->requestHint();
+    ASSERT_TRUE(w.hints->nextMove().valid);
+    const int x0 = w.X(1);
+    const int x1 = w.X(0);
+    w.logic->OnLeftDown(x0, w.Y(0));
+    w.logic->OnMotion(x0 - 10, w.Y(0), true);
+    w.logic->OnMotion(x1, w.Y(0), true);
+    w.logic->OnLeftUp(x1, w.Y(0));
+    ASSERT_TRUE(g.won);
+    ASSERT_EQ(g.screenMode, ModeBonus);
+    const TickResult r = w.TickAt(w.clock.now + 16);
+    EXPECT_EQ(w.hints->peekHint(), nullptr) << "the used-up hint is gone";
+    EXPECT_EQ(g.screenMode, ModeBonus);
+    EXPECT_TRUE(r.panelsChanged);
+}
+
 } // namespace
