@@ -45,6 +45,12 @@ void BoardLogic::SetClientSize(int width, int height)
     UpdateDragOffsets();
 }
 
+void BoardLogic::FitCellsToBoardSize()
+{
+    if (clientWidth / N() != cellWidth || clientHeight / N() != cellHeight)
+        SetClientSize(clientWidth, clientHeight);
+}
+
 int BoardLogic::DrawnState() const
 {
     return game_.interactionState == DragRefused ? static_cast<int>(Idle) : game_.interactionState;
@@ -261,6 +267,7 @@ void BoardLogic::ExchangeSpinCells()
 
 void BoardLogic::OnLeftDown(int x, int y)
 {
+    FitCellsToBoardSize();
     host_.CaptureMouse();
     if (game_.won) {
         hints_.clearHint();
@@ -308,6 +315,7 @@ void BoardLogic::Press(int x, int y)
 
 void BoardLogic::OnMotion(int x, int y, bool leftDown)
 {
+    FitCellsToBoardSize();
     if (SpinInProgress() || game_.won)
         return;
     if (leftDown)
@@ -422,6 +430,7 @@ void BoardLogic::Drag(int x, int y)
 
 void BoardLogic::OnLeftUp(int x, int y)
 {
+    FitCellsToBoardSize();
     if (host_.HasCapture())
         host_.ReleaseMouse();
     if (game_.won) {
@@ -467,6 +476,7 @@ void BoardLogic::OnLeftUp(int x, int y)
 
 void BoardLogic::OnLeftDoubleClick(int x, int y)
 {
+    FitCellsToBoardSize();
     if (SpinInProgress() || game_.won)
         return;
     OnLeftDown(x, y);

@@ -59,6 +59,9 @@ class BoardLogic {
 
     // --- geometry ---
     void SetClientSize(int width, int height);
+    // The cell size follows the board size: a new game of another size in a canvas of the
+    // same size brings no size event, so the mouse handlers call this first.
+    void FitCellsToBoardSize();
     int N() const;
     double CellSide() const { return 2.0 / N(); }
     // Position of the yin-yang in the board (row, column).

@@ -57,6 +57,28 @@ TEST_F(BoardTest, RowDragMovesByRoundedCells)
     }
 }
 
+// A new game of another size keeps the canvas size, so no size event comes: the cells
+// must still be measured for the new size, or a one-cell drag moves by the wrong amount.
+TEST_F(BoardTest, NewGameOfAnotherSizeInTheSameCanvasMeasuresItsCells)
+{
+    Deal(5, TypeBasic);
+    clock.wallSeconds = 2;
+    game->NewGame(3);
+    const int cell = 400 / 3;
+    const Cell p = OffLines();
+    const Matrix before = game->board;
+    const int x = p.col * cell + cell / 2;
+    const int y = p.row * cell + cell / 2;
+    logic->OnLeftDown(x, y);
+    logic->OnMotion(x + 30, y, true);
+    logic->OnMotion(x + cell, y, true);
+    logic->OnLeftUp(x + cell, y);
+    Matrix expected = before;
+    expected.rotateRow(1, p.row);
+    EXPECT_EQ(game->board, expected);
+    EXPECT_EQ(game->moveCount, 1);
+}
+
 TEST_F(BoardTest, EqualDistancesDecideNothingUntilTheNextMotion)
 {
     Deal(5, TypeBasic);
