@@ -93,7 +93,7 @@ export HOME="$work/home" TMPDIR="$work/tmp"
 unset XDG_CONFIG_HOME XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
 printf '[wave]\nfile = %s\n' "$work/out.wav" >"$work/alsoft.conf"
 export ALSOFT_CONF="$work/alsoft.conf" ALSOFT_DRIVERS=wave NO_AT_BRIDGE=1 GTK_A11Y=none
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -102,14 +102,10 @@ e2e_init()
     export NO_AT_BRIDGE=1 GTK_A11Y=none
     unset DBUS_SESSION_BUS_ADDRESS
 
-    # Xvfb picks a free display number and writes it to fd 3. Servers started at the same
-    # moment (tests run in parallel) can race for one number, so starts take turns on a lock
-    # of the socket folder that every X server shares.
-    mkdir -p /tmp/.X11-unix 2>/dev/null
-    local lock
-    exec {lock}</tmp/.X11-unix
-    flock -w 60 "$lock" || true
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" {lock}<&- \
+    # Xvfb picks a free display number and writes it to fd 3. It must not reset when its
+    # last client leaves: the check below is such a client, and a game connecting during
+    # that reset fails with "Unable to initialize GTK+".
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local i
@@ -122,7 +118,6 @@ e2e_init()
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
     xdotool getdisplaygeometry >/dev/null 2>&1 ||
         e2e_fail "the virtual display $DISPLAY does not answer"
-    exec {lock}<&-
 }
 
 e2e_start()
