@@ -114,4 +114,5 @@ class MainDlg : public wxDialog {
     bool timerArmed_ = false;
     Clock lastTick_ = 0;
     Clock lastBadgeFrame_ = 0;
+    Clock lastHintFrame_ = 0;
 };
