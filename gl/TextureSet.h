@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class MasterWindow;
 // The application-wide pictures and their texture names in the back window's GL
 // context. Group A pictures come from the size folder and are reloaded at every load;
 // group B pictures come from the root folder and are loaded once per program run.
-// Every picture is re-uploaded at every load.
+// Every picture is re-uploaded at every load, but for those released after their upload.
 class TextureSet {
   public:
     // Runs in the back window's context: regenerates the group A names (and the back
@@ -25,6 +26,10 @@ class TextureSet {
               BadgeTextures& badges, const std::string& rootFolder, const std::string& sizeFolder);
     // The same with the application's tile pictures, badges and data folders.
     bool Load(MasterWindow& backWindow);
+    // Once a load has succeeded: drops the decoded group B pictures that only the back
+    // window draws (the board builds its own textures from the others at every new game).
+    // Their textures keep their names, so later loads leave them as they are.
+    void ReleaseBackWindowPictures();
 
     // Texture name of a picture by its file name as listed ("bar.png", "Redo1.png", ...);
     // 0 when there is none. "t1.png" and the tiles are in tiles.
@@ -38,4 +43,7 @@ class TextureSet {
     std::map<std::string, wxImage> images;
     // Set until the first load of the program run has succeeded.
     bool firstLoad = true;
+
+  private:
+    std::set<std::string> released_;
 };

@@ -8,6 +8,7 @@
 #include "GlMessage.h"
 #include "HintSlot.h"
 #include "PaintLog.h"
+#include "ReleaseMemory.h"
 #include "SwapPacing.h"
 
 #include <wx/config.h>
@@ -127,9 +128,14 @@ void GLWin::OnPaint(wxPaintEvent&)
         swapPaced_ = true;
     }
     paint_log::Note("board");
+    const bool building = !game_.glReady;
     BuildTexturesIfDue();
     RenderFrame();
     SwapBuffers();
+    if (building)
+        // The pictures decoded for the textures and the driver's work for the first frame
+        // of a new game leave free heap behind: give it back.
+        ReleaseFreedMemory();
     glGetIntegerv(GL_VIEWPORT, boardViewport_.data());
     shownHintAreas_ = board_effects::HintAreas(*logic_);
 }

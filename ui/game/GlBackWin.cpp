@@ -115,6 +115,11 @@ void GlBackWin::LoadTexturesIfDue()
     fade.reset(0.0, fadeTick);
     texturesLoaded = App().Textures().Load(*this);
     loadedForNewGame_ = texturesLoaded && !game.glReady;
+    if (texturesLoaded) {
+        // The textures hold these pictures now; later loads read the background again.
+        backgroundImage.reset();
+        App().Textures().ReleaseBackWindowPictures();
+    }
     SetButtonTextures();
 }
 

@@ -168,7 +168,6 @@ bool MainDlg::ApplyLayout()
             !picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
             return false;
     }
-    background = wxBitmap(picture);
     game_.screenMode = ModeGame;
     screen.menuOpen = false;
 

@@ -59,7 +59,6 @@ class MainDlg : public wxDialog {
     void RequestTick() { RequestTickAt(0); }
 
     GameScreenState screen;
-    wxBitmap background;
     int dragX = 0;
     int dragY = 0;
 
