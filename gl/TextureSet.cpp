@@ -99,6 +99,13 @@ bool BoardDraws(const std::string& file)
     return false;
 }
 
+// The end-of-game pictures: a quarter of the decoded pictures' memory, drawn only by the
+// board, and quick to read again.
+bool IsEndPicture(const std::string& file)
+{
+    return file == "EQ0.png" || file == "EQ1.png" || file == "ZenEQ0.png" || file == "ZenEQ1.png";
+}
+
 void Regenerate(TextureName& name)
 {
     if (name != 0)
@@ -132,16 +139,27 @@ const wxImage& TextureSet::Image(const std::string& file) const
     return it == images.end() ? none : it->second;
 }
 
-void TextureSet::ReleaseBackWindowPictures()
+void TextureSet::ReleaseUploadedPictures()
 {
     if (firstLoad)
         return;
     for (const GroupBFile& file : groupB) {
+        if (!file.named && !file.mirrored && IsEndPicture(file.name)) {
+            images.erase(file.name);
+            reread_.insert(file.name);
+        }
         if (!file.named || BoardDraws(file.name))
             continue;
         images.erase(file.name);
         released_.insert(file.name);
     }
+}
+
+wxImage TextureSet::Picture(const std::string& file) const
+{
+    if (reread_.contains(file) && !images.contains(file))
+        return LoadImage(rootFolder_, file, false);
+    return Image(file);
 }
 
 bool TextureSet::Load(MasterWindow& backWindow)
@@ -181,6 +199,7 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         if (!LoadInto(images, sizeFolder, file, false))
             return false;
     }
+    rootFolder_ = rootFolder;
     if (firstLoad) {
         for (const GroupBFile& file : groupB) {
             if (!LoadInto(images, rootFolder, file.name, file.mirrored))

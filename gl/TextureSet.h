@@ -27,9 +27,12 @@ class TextureSet {
     // The same with the application's tile pictures, badges and data folders.
     bool Load(MasterWindow& backWindow);
     // Once a load has succeeded: drops the decoded group B pictures that only the back
-    // window draws (the board builds its own textures from the others at every new game).
-    // Their textures keep their names, so later loads leave them as they are.
-    void ReleaseBackWindowPictures();
+    // window draws (their textures keep their names, so later loads leave them as they
+    // are) and the large end-of-game pictures, which Picture reads again for the board.
+    void ReleaseUploadedPictures();
+    // A decoded picture by file name as Image gives it, or read again from the root folder
+    // of the last load when it was released; an invalid image when there is none.
+    wxImage Picture(const std::string& file) const;
 
     // Texture name of a picture by its file name as listed ("bar.png", "Redo1.png", ...);
     // 0 when there is none. "t1.png" and the tiles are in tiles.
@@ -45,5 +48,7 @@ class TextureSet {
     bool firstLoad = true;
 
   private:
-    std::set<std::string> released_;
+    std::set<std::string> released_; // the back window's, with their textures kept
+    std::set<std::string> reread_;   // the board's, read again when it builds
+    std::string rootFolder_;
 };

@@ -118,7 +118,7 @@ void GlBackWin::LoadTexturesIfDue()
     if (texturesLoaded) {
         // The textures hold these pictures now; later loads read the background again.
         backgroundImage.reset();
-        App().Textures().ReleaseBackWindowPictures();
+        App().Textures().ReleaseUploadedPictures();
     }
     SetButtonTextures();
 }
