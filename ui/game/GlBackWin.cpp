@@ -13,6 +13,8 @@
 
 #include <wx/dcclient.h>
 
+#include <wx/region.h>
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -200,6 +202,22 @@ bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)
         return false;
     paint_log::Note(what);
     return true;
+}
+
+void GlBackWin::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (rect != nullptr) {
+        wxGLCanvas::Refresh(eraseBackground, rect);
+        return;
+    }
+    wxRegion area(wxRect(wxPoint(0, 0), GetClientSize()));
+    for (const wxWindow* child : GetChildren())
+        if (child->IsShown())
+            area.Subtract(child->GetRect());
+    for (wxRegionIterator it(area); it; ++it) {
+        const wxRect r = it.GetRect();
+        wxGLCanvas::Refresh(eraseBackground, &r);
+    }
 }
 
 void GlBackWin::OnEraseBackground(wxEraseEvent&) {}
