@@ -59,7 +59,6 @@ class MainDlg : public wxDialog {
     void RequestTick() { RequestTickAt(0); }
 
     GameScreenState screen;
-    wxBitmap background;
     int dragX = 0;
     int dragY = 0;
 
@@ -114,4 +113,5 @@ class MainDlg : public wxDialog {
     bool timerArmed_ = false;
     Clock lastTick_ = 0;
     Clock lastBadgeFrame_ = 0;
+    Clock lastHintFrame_ = 0;
 };
