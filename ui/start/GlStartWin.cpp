@@ -9,6 +9,7 @@
 #include "IntroVideoReader.h"
 #include "NameEntry.h"
 #include "PaintLog.h"
+#include "ScreenScale.h"
 #include "StartDialog.h"
 #include "TextureUpload.h"
 
@@ -166,6 +167,7 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Bind(wxEVT_TIMER, &GlStartWin::OnTimer, this, kTimerId);
     Bind(wxEVT_LEFT_DOWN, &GlStartWin::OnLeftDown, this);
     Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &GlStartWin::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         logoOnly_ = false;
@@ -343,6 +345,8 @@ void GlStartWin::RenderFrame()
         SetUpGl();
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     glViewport(0, 0, size.GetWidth(), size.GetHeight());
+    if (logo)
+        logo->deviceScale = GetContentScaleFactor();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
@@ -434,7 +438,7 @@ void GlStartWin::OnPaint(wxPaintEvent&)
 
 bool GlStartWin::PaintLogoOnly()
 {
-    if (!glReady || state != StateName || !LogoMoves(logo.get()) || GetContentScaleFactor() != 1.0)
+    if (!glReady || state != StateName || !LogoMoves(logo.get()))
         return false;
     const LayoutRect& r = logo->rect;
     const wxRect area(r.x - 2, r.y - 2, r.width + 4, r.height + 4);
@@ -444,16 +448,19 @@ bool GlStartWin::PaintLogoOnly()
         return false;
     // The whole picture of the area is drawn again (background, logo, whatever else lies
     // there), so nothing depends on what the back buffer held before.
-    const int height = GetClientSize().GetHeight();
+    // The area is in logical pixels; the scissor and the copy in device pixels.
     const wxRect clip = area.Intersect(wxRect(GetClientSize()));
-    const int x = clip.x;
-    const int y = height - clip.y - clip.height;
+    const LayoutRect device = screen_scale::ScaleRect(
+        LayoutRect{clip.x, GetClientSize().GetHeight() - clip.y - clip.height, clip.width,
+                   clip.height},
+        GetContentScaleFactor());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, clip.width, clip.height);
+    glScissor(device.x, device.y, device.width, device.height);
     RenderFrame();
     glDisable(GL_SCISSOR_TEST);
     glFlush();
-    copy(display, static_cast<GLXDrawable>(GetXWindow()), x, y, clip.width, clip.height);
+    copy(display, static_cast<GLXDrawable>(GetXWindow()), device.x, device.y, device.width,
+         device.height);
     return true;
 }
 
@@ -483,8 +490,10 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
-    if (state == StateVideo)
+    if (state == StateVideo) {
+        windowDrag_.Press(wxGetMousePosition());
         return;
+    }
     if (state == StateClosing) {
         const int www = wwwButton->HoverChange(x, y);
         const int recommend = friendButton->HoverChange(x, y);
@@ -499,12 +508,15 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
             Refresh(false);
             Opener()(RecommendMailUrl());
         } else {
-            EndDialog(0);
+            // Closed by the release, unless the press turns into a move of the screen.
+            windowDrag_.Press(wxGetMousePosition());
         }
         return;
     }
-    if (!nameEntered)
+    if (!nameEntered) {
+        windowDrag_.Press(wxGetMousePosition());
         return;
+    }
     const int newGame = dialog_.newGameButton->HoverChange(x, y);
     const int lastGame = LastGameHover(x, y);
     if ((newGame == 1 || lastGame == 1) && game.soundsOn)
@@ -513,11 +525,22 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
         EndDialog(0);
     else if (lastGame == 2)
         EndDialog(1);
+    else
+        windowDrag_.Press(wxGetMousePosition());
+}
+
+void GlStartWin::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    if (windowDrag_.Release() && state == StateClosing)
+        EndDialog(0);
 }
 
 void GlStartWin::OnMotion(wxMouseEvent& event)
 {
     logoOnly_ = false;
+    if (event.LeftIsDown() && windowDrag_.Motion(wxGetMousePosition()))
+        return;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();

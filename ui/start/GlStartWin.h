@@ -6,6 +6,7 @@
 #include "StartAnimation.h"
 #include "TextLabel.h"
 #include "TextureName.h"
+#include "WindowDrag.h"
 
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
@@ -89,6 +90,7 @@ class GlStartWin : public wxGLCanvas {
     void OnTimer(wxTimerEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 
     void SetUpGl();
@@ -111,6 +113,9 @@ class GlStartWin : public wxGLCanvas {
     long uploadedFrame_ = 0; // video frames already in the main texture
     // The next paint need only redraw the logo; how many such paints came in a row.
     bool logoOnly_ = false;
+    // A drag on the picture (not on a button) moves the screen; on the closing screen a
+    // plain click there still closes it.
+    WindowDrag windowDrag_{*this};
     int logoFrames_ = 0;
     static constexpr int kLogoFramesPerWhole = 20;
 };
