@@ -1,5 +1,5 @@
-#include "LayoutFile.h"
 #include "ScreenScale.h"
+#include "LayoutFile.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,15 @@ TEST(ScreenMapping, LayoutToDevicePixelsAndBack)
         {"desktop scale 1.5", 1280, 994, 1.5, 0.0, 1.0, {132, 242, 660, 660}, 462, 216, {0, 2}},
         {"large screen", 3840, 2130, 1.0, 0.0, 2.0, {176, 321, 880, 880}, 1055, 200, {0, 4}},
         {"1024 x 600", 1024, 570, 1.0, 0.0, 570.0 / 700, {72, 131, 358, 359}, 251, 260, {2, 2}},
-        {"1024 x 600, 2 asked", 1024, 570, 1.0, 2.0, 570.0 / 700, {72, 131, 358, 359}, 251, 260,
+        {"1024 x 600, 2 asked",
+         1024,
+         570,
+         1.0,
+         2.0,
+         570.0 / 700,
+         {72, 131, 358, 359},
+         251,
+         260,
          {2, 2}},
     };
     for (const MappingCase& c : cases) {
