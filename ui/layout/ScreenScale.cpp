@@ -70,6 +70,17 @@ double StepChoice(double current, int step, const std::vector<double>& choices)
     return next;
 }
 
+LayoutRect ShrinkToFit(int width, int height, int roomWidth, int roomHeight)
+{
+    if (width <= 0 || height <= 0 || roomWidth <= 0 || roomHeight <= 0)
+        return LayoutRect{0, 0, std::max(0, width), std::max(0, height)};
+    const double scale = std::min(
+        {1.0, static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height});
+    // Rounded down: the picture must fit the room, not overhang it by a pixel.
+    return LayoutRect{0, 0, std::max(1, static_cast<int>(width * scale)),
+                      std::max(1, static_cast<int>(height * scale))};
+}
+
 LayoutRect ScaleRect(const LayoutRect& rect, double scale)
 {
     const double right = static_cast<double>(rect.x) + rect.width;

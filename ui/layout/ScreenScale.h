@@ -39,6 +39,10 @@ std::vector<double> ChoicesThatFit(int designWidth, int designHeight, int workWi
 // itself when there is none that way.
 double StepChoice(double current, int step, const std::vector<double>& choices);
 
+// A picture of width x height shrunk, keeping its shape, until it fits a room of
+// roomWidth x roomHeight; never enlarged. Returned as (0, 0, width, height).
+LayoutRect ShrinkToFit(int width, int height, int roomWidth, int roomHeight);
+
 // A design rectangle at a window scale. Its edges are rounded, so panels that touch in
 // the design still touch.
 LayoutRect ScaleRect(const LayoutRect& rect, double scale);

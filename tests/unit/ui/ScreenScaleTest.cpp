@@ -151,3 +151,21 @@ TEST(FitLayout, AWindowTakesItsScaleUniformlyAndCentred)
     FitLayoutToScreen(full, true, 1024, 738, 2.0);
     EXPECT_EQ(full["background:"], (LayoutRect{0, 0, 1024, 738}));
 }
+
+TEST(ScreenMapping, APictureShrinksWholeIntoASmallRoom)
+{
+    struct Case {
+        int roomWidth;
+        int roomHeight;
+        LayoutRect size;
+    };
+    const Case cases[] = {
+        {1280, 994, {0, 0, 480, 640}}, // room enough: never enlarged
+        {1024, 500, {0, 0, 375, 500}}, // a low screen: the height decides
+        {240, 2000, {0, 0, 240, 320}}, // a narrow one: the width
+        {1024, 0, {0, 0, 480, 640}},   // no room known: as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShrinkToFit(480, 640, c.roomWidth, c.roomHeight), c.size)
+            << c.roomWidth << " x " << c.roomHeight;
+}
