@@ -92,6 +92,14 @@ void CheckFit(const LayoutMap& map, int width, int height)
         FUZZ_CHECK(background.height == it->second.height);
     }
 
+    // A window grown or shrunk to fit stays defined at any size.
+    for (const double scale : {0.5, 1.5, 2.0}) {
+        LayoutMap scaled = map;
+        FitLayoutToScreen(scaled, false, width, height, scale);
+        for (const auto& [key, r] : scaled)
+            CheckContains(r);
+    }
+
     LayoutMap full = map;
     FitLayoutToScreen(full, true, width, height);
     FUZZ_CHECK(full.size() == windowed.size());

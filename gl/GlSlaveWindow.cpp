@@ -2,6 +2,8 @@
 
 #include "AppServices.h"
 #include "Game.h"
+#include "MasterWindow.h"
+#include "ScreenScale.h"
 
 #include <GL/gl.h>
 
@@ -14,7 +16,7 @@ GlSlaveWindow::~GlSlaveWindow() = default;
 
 LayoutRect GlSlaveWindow::ViewportFor(const LayoutRect& rect, int hostHeight)
 {
-    return LayoutRect{rect.x, hostHeight - rect.height - rect.y + 1, rect.width, rect.height};
+    return screen_scale::DeviceViewport(rect, hostHeight, 1.0);
 }
 
 bool GlSlaveWindow::ModeActive() const
@@ -30,7 +32,10 @@ void GlSlaveWindow::Render()
     GLint host[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, host);
     glPushMatrix();
-    const LayoutRect vp = ViewportFor(rect, host[3]);
+    // The rectangle is in the host's logical pixels, the viewport in its device pixels.
+    const double scale = master != nullptr ? master->deviceScale : deviceScale;
+    const LayoutRect vp =
+        screen_scale::SubViewport(LayoutRect{host[0], host[1], host[2], host[3]}, rect, scale);
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();

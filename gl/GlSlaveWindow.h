@@ -39,4 +39,7 @@ class GlSlaveWindow {
     bool wasHovered = false;
     MasterWindow* master = nullptr;
     int modeMask = 255;
+    // Device pixels per logical pixel of the canvas, for a slave drawn without a host (a
+    // slave with a host takes its host's).
+    double deviceScale = 1.0;
 };

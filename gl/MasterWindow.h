@@ -49,4 +49,7 @@ class MasterWindow {
     std::shared_ptr<wxImage> backgroundImage;
     TextureName yinYangTexture = 0;
     LayoutRect canvasRect;
+    // Device pixels per logical pixel of the host canvas (2 on a high-density screen): the
+    // slaves' rectangles are logical, their viewports device pixels.
+    double deviceScale = 1.0;
 };

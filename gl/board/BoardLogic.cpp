@@ -4,6 +4,7 @@
 #include "FullPathMove.h"
 #include "Game.h"
 #include "HintSlot.h"
+#include "ScreenScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,8 +294,10 @@ void BoardLogic::Press(int x, int y)
     game_.BeginDrag();
     game_.pressX = x;
     game_.pressY = y;
-    game_.pressRow = std::clamp(y / cellHeight, 0, n - 1);
-    game_.pressColumn = std::clamp(x / cellWidth, 0, n - 1);
+    const screen_scale::BoardCell pressed =
+        screen_scale::CellAt(x, y, clientWidth, clientHeight, n);
+    game_.pressRow = pressed.row;
+    game_.pressColumn = pressed.column;
     lineRow = game_.pressRow;
     lineColumn = game_.pressColumn;
     const Cell yy = YinYang();
@@ -343,8 +346,10 @@ void BoardLogic::Hover(int x, int y)
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
     const int n = N();
-    hoverRow = std::clamp(y / cellHeight, 0, n - 1);
-    hoverColumn = std::clamp(x / cellWidth, 0, n - 1);
+    const screen_scale::BoardCell hovered =
+        screen_scale::CellAt(x, y, clientWidth, clientHeight, n);
+    hoverRow = hovered.row;
+    hoverColumn = hovered.column;
     const int code = game_.board.at(hoverRow, hoverColumn);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)

@@ -8,10 +8,12 @@
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
 #include "PaintLog.h"
+#include "ScreenScale.h"
 #include "SwapPacing.h"
 #include "TextureSet.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 #include <wx/region.h>
 
@@ -139,7 +141,8 @@ bool GlBackWin::TickFade(Clock now)
 
 void GlBackWin::DrawScene(const LayoutRect* area)
 {
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    deviceScale = GetContentScaleFactor();
+    const wxSize size = GetClientSize() * deviceScale;
     glViewport(0, 0, size.x, size.y);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -182,13 +185,17 @@ bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)
 {
     if (!texturesLoaded || area.width <= 0 || area.height <= 0 || !MakeCurrent())
         return false;
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
-    // The panels' viewports sit a pixel off the exact flip: take a margin.
-    const LayoutRect vp = GlSlaveWindow::ViewportFor(area, size.y);
-    const int x0 = std::max(0, vp.x - 2);
-    const int y0 = std::max(0, vp.y - 2);
-    const int x1 = std::min(size.x, vp.x + vp.width + 2);
-    const int y1 = std::min(size.y, vp.y + vp.height + 2);
+    const double scale = GetContentScaleFactor();
+    const wxSize logical = GetClientSize();
+    const wxSize size = logical * scale;
+    // The panels' viewports sit a pixel off the exact flip: take a margin. The area is in
+    // logical pixels; the scissor and the copy are in the back buffer's device pixels.
+    const LayoutRect vp = screen_scale::DeviceViewport(area, logical.y, scale);
+    const int margin2 = screen_scale::ToDevice(2, scale);
+    const int x0 = std::max(0, vp.x - margin2);
+    const int y0 = std::max(0, vp.y - margin2);
+    const int x1 = std::min(size.x, vp.x + vp.width + margin2);
+    const int y1 = std::min(size.y, vp.y + vp.height + margin2);
     if (x1 <= x0 || y1 <= y0)
         return false;
     glEnable(GL_SCISSOR_TEST);
@@ -232,7 +239,13 @@ void GlBackWin::OnMouse(wxMouseEvent& event)
     input.leftUp = event.LeftUp();
     CanvasCapture capture(*this);
     const std::vector<int> before = PointerState(*this, screen_);
-    BackWinMouse::Handle(*this, screen_, matrixMenuButton, input, capture);
+    const bool onPanel = BackWinMouse::Handle(*this, screen_, matrixMenuButton, input, capture);
+    if (input.leftDown && !onPanel)
+        windowDrag_.Press(wxGetMousePosition());
+    else if (event.Dragging() && event.LeftIsDown())
+        windowDrag_.Motion(wxGetMousePosition());
+    if (input.leftUp)
+        windowDrag_.Release();
     if (input.leftDown || input.leftUp || PointerState(*this, screen_) != before)
         Refresh(false);
 }

@@ -3,6 +3,7 @@
 #include "GameTypes.h"
 #include "MasterWindow.h"
 #include "SmoothFollower.h"
+#include "WindowDrag.h"
 
 #include <wx/glcanvas.h>
 
@@ -64,4 +65,7 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     // must not make us load twice.
     bool loadedForNewGame_ = false;
     bool swapPaced_ = false;
+    // A drag on the background (no panel, button or board under the pointer) moves the
+    // window.
+    WindowDrag windowDrag_{*this};
 };

@@ -25,11 +25,13 @@ void GlBonus::Draw()
     glDisable(GL_TEXTURE_2D);
 
     const int h = master->canvasRect.height;
+    const double scale = master->deviceScale;
     BitmapFont& font = master->panelFont;
-    DrawTextField(basic, BonusText(game.basicBonus), h, font);
-    DrawTextField(time, BonusText(game.timeBonus), h, font);
-    DrawTextField(moves, BonusText(game.movesBonus), h, font);
-    DrawTextField(total, BonusText(game.basicBonus + game.timeBonus + game.movesBonus), h, font);
+    DrawTextField(basic, BonusText(game.basicBonus), h, scale, font);
+    DrawTextField(time, BonusText(game.timeBonus), h, scale, font);
+    DrawTextField(moves, BonusText(game.movesBonus), h, scale, font);
+    DrawTextField(total, BonusText(game.basicBonus + game.timeBonus + game.movesBonus), h, scale,
+                  font);
 }
 
 void GlBonus::OnClick()

@@ -9,6 +9,7 @@
 #include "LightCells.h"
 #include "MasterWindow.h"
 #include "PanelDraw.h"
+#include "ScreenScale.h"
 #include "TextureSet.h"
 
 #include <GL/gl.h>
@@ -95,8 +96,9 @@ void GlHint::DrawBoardPicture()
         return;
     GLint panel[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, panel);
-    glViewport(panel[0] + matrix.x, panel[1] + panel[3] - matrix.height - matrix.y + 1,
-               matrix.width, matrix.height);
+    const LayoutRect field = screen_scale::SubViewport(
+        LayoutRect{panel[0], panel[1], panel[2], panel[3]}, matrix, master->deviceScale);
+    glViewport(field.x, field.y, field.width, field.height);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
@@ -182,8 +184,9 @@ void GlHint::DrawProgressRow()
         return;
     GLint panel[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, panel);
-    glViewport(panel[0] + monitor.x, panel[1] + panel[3] - monitor.height - monitor.y + 1,
-               monitor.width, monitor.height);
+    const LayoutRect field = screen_scale::SubViewport(
+        LayoutRect{panel[0], panel[1], panel[2], panel[3]}, monitor, master->deviceScale);
+    glViewport(field.x, field.y, field.width, field.height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

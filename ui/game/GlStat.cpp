@@ -7,6 +7,7 @@
 #include "MasterWindow.h"
 #include "PanelDraw.h"
 #include "PanelText.h"
+#include "ScreenScale.h"
 #include "TextureSet.h"
 
 #include <GL/gl.h>
@@ -25,7 +26,9 @@ void GlStat::Draw()
         resetButton->hoverTexture = textures.Name("stat-reset.png");
         GLint saved[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, saved);
-        glViewport(0, 0, master->canvasRect.width, master->canvasRect.height);
+        const double deviceScale = master->deviceScale;
+        glViewport(0, 0, screen_scale::ToDevice(master->canvasRect.width, deviceScale),
+                   screen_scale::ToDevice(master->canvasRect.height, deviceScale));
         resetButton->Render();
         glViewport(saved[0], saved[1], saved[2], saved[3]);
     }
@@ -33,12 +36,13 @@ void GlStat::Draw()
     const StatisticsTexts texts =
         StatisticsTexts::Read(game.config(), game.playerName, game.StatisticsPrefix());
     const int h = master->canvasRect.height;
+    const double scale = master->deviceScale;
     BitmapFont& font = master->panelFont;
-    DrawTextField(winNo, texts.wins, h, font);
-    DrawTextField(lossNo, texts.losses, h, font);
-    DrawTextField(bestWin, texts.bestWin, h, font);
-    DrawTextField(averageWin, texts.averageWin, h, font);
-    DrawTextField(gameName, texts.gameName, h, font);
+    DrawTextField(winNo, texts.wins, h, scale, font);
+    DrawTextField(lossNo, texts.losses, h, scale, font);
+    DrawTextField(bestWin, texts.bestWin, h, scale, font);
+    DrawTextField(averageWin, texts.averageWin, h, scale, font);
+    DrawTextField(gameName, texts.gameName, h, scale, font);
 }
 
 void GlStat::OnClick()

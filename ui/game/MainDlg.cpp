@@ -25,28 +25,19 @@
 #include "HintSlot.h"
 #include "LayoutFile.h"
 #include "PanelPlacement.h"
+#include "ScreenScale.h"
 #include "SwapPacing.h"
 #include "TextureSet.h"
+#include "WindowScale.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/log.h>
-#include <wx/settings.h>
 
 #include <algorithm>
 #include <filesystem>
 
 namespace {
-
-// The screen area a full-screen window's client area can take: the primary display's
-// work area less one window caption.
-wxSize WorkArea(const wxWindow* window)
-{
-    const wxRect area = wxDisplay(0u).GetClientArea();
-    const int caption = wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, window);
-    return wxSize(area.width, area.height - (caption > 0 ? caption : 0));
-}
 
 void Place(wxWindow* window, const LayoutRect& r)
 {
@@ -79,6 +70,7 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
     Bind(wxEVT_CHAR, &MainDlg::OnKey, this);
     Bind(wxEVT_KEY_DOWN, &MainDlg::OnKey, this);
     Bind(wxEVT_CLOSE_WINDOW, &MainDlg::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainDlg::OnCharHook, this);
 
     ApplyLayout();
 
@@ -173,8 +165,12 @@ bool MainDlg::ApplyLayout()
 
     LayoutMap layout = ReadLayoutFile(FindDataFile(sizeFolder, "prozori-shaped.dat"), true);
     ResolveBackground(layout, picture.GetWidth(), picture.GetHeight());
-    const wxSize work = WorkArea(this);
-    FitLayoutToScreen(layout, game_.fullScreenOn, work.x, work.y);
+    const wxSize work = window_scale::WorkArea(this);
+    const LayoutRect design = layout["background:"];
+    designSize_ = wxSize(design.width, design.height);
+    windowChoice_ = window_scale::Preferred(this, designSize_, game_.config());
+    FitLayoutToScreen(layout, game_.fullScreenOn, work.x, work.y,
+                      window_scale::ForWindow(this, designSize_, game_.config()));
     const PanelPlacement p = PanelPlacement::FromLayout(layout);
 
     Place(this, p.background);
@@ -373,6 +369,48 @@ void MainDlg::OnMotion(wxMouseEvent& event)
         const wxPoint pointer = ClientToScreen(event.GetPosition());
         Move(pointer.x - dragX, pointer.y - dragY);
     }
+}
+
+void MainDlg::OnCharHook(wxKeyEvent& event)
+{
+    // Ctrl+plus and Ctrl+minus make the whole window larger or smaller; every other key
+    // goes on as before.
+    if (event.ControlDown() && !event.AltDown()) {
+        switch (event.GetKeyCode()) {
+        case '+':
+        case '=':
+        case WXK_NUMPAD_ADD:
+            StepWindowScale(1);
+            return;
+        case '-':
+        case '_':
+        case WXK_NUMPAD_SUBTRACT:
+            StepWindowScale(-1);
+            return;
+        default:
+            break;
+        }
+    }
+    event.Skip();
+}
+
+bool MainDlg::StepWindowScale(int step)
+{
+    // Full screen fills the screen whatever the choice.
+    if (game_.fullScreenOn || designSize_.x <= 0 || designSize_.y <= 0)
+        return false;
+    const wxSize work = window_scale::WorkArea(this);
+    const double next = screen_scale::StepChoice(
+        windowChoice_, step,
+        screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y));
+    if (next == windowChoice_)
+        return false;
+    // Kept for the next start even when this write fails: the change is shown either way.
+    window_scale::Choose(game_.config(), next);
+    ApplyLayout();
+    Refresh(false);
+    RequestTick();
+    return true;
 }
 
 void MainDlg::OnKey(wxKeyEvent&)

@@ -55,6 +55,9 @@ class MainDlg : public wxDialog {
     bool ApplyLayout();
     // A click on the win screen starts the next game (and in a tournament its next type).
     void LeaveWinScreen();
+    // Makes the window one scale choice larger (step > 0) or smaller (step < 0), as far as
+    // the screen allows, and keeps the choice. False when nothing changed.
+    bool StepWindowScale(int step);
     // Asks for a tick at the next frame (something may have changed).
     void RequestTick() { RequestTickAt(0); }
 
@@ -97,6 +100,7 @@ class MainDlg : public wxDialog {
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnBoardPaint(wxPaintEvent& event);
     void OnFrameTimer(wxTimerEvent& event);
@@ -114,4 +118,8 @@ class MainDlg : public wxDialog {
     Clock lastTick_ = 0;
     Clock lastBadgeFrame_ = 0;
     Clock lastHintFrame_ = 0;
+    // The background's design size and the window scale chosen or suggested for it (before
+    // a small screen shrinks it).
+    wxSize designSize_;
+    double windowChoice_ = 1.0;
 };

@@ -2,6 +2,7 @@
 
 #include "BitmapFont.h"
 #include "GlDraw.h"
+#include "ScreenScale.h"
 
 #include <GL/gl.h>
 
@@ -29,13 +30,14 @@ void DrawPagePicture(TextureName texture)
 }
 
 void DrawTextField(const LayoutRect& field, const std::string& text, int canvasHeight,
-                   BitmapFont& font)
+                   double deviceScale, BitmapFont& font)
 {
     if (field.width <= 0 || field.height <= 0)
         return;
     GLint saved[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, saved);
-    glViewport(field.x, canvasHeight - field.y - field.height + 1, field.width, field.height);
+    const LayoutRect vp = screen_scale::DeviceViewport(field, canvasHeight, deviceScale);
+    glViewport(vp.x, vp.y, vp.width, vp.height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

@@ -15,9 +15,10 @@ void DrawPanelPicture(TextureName texture);
 void DrawPagePicture(TextureName texture);
 
 // Black text as high as a field of the back canvas (canvas pixels, y downwards), from
-// its left edge; canvasHeight is the back canvas's client height.
+// its left edge; canvasHeight is the back canvas's client height (logical pixels) and
+// deviceScale its device pixels per logical pixel.
 void DrawTextField(const LayoutRect& field, const std::string& text, int canvasHeight,
-                   BitmapFont& font);
+                   double deviceScale, BitmapFont& font);
 
 // Black text one panel high from the panel's left edge, in a panel of the given pixel
 // size, scaled about the origin.

@@ -1,5 +1,7 @@
 #include "LayoutFile.h"
 
+#include "ScreenScale.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -111,8 +113,11 @@ LayoutMap ReadLayoutFile(const std::string& path, bool lowerCaseKeys)
     return map;
 }
 
-void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int workAreaHeight)
+void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int workAreaHeight,
+                       double windowScale)
 {
+    if (!fullScreen)
+        screen_scale::ScaleLayout(map, windowScale);
     LayoutRect& background = map["background:"];
     // In 64 bits: a file may give any size, and the halved difference always fits an int.
     background.x = static_cast<int>((static_cast<long long>(workAreaWidth) - background.width) / 2);

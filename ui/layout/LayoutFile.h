@@ -13,5 +13,7 @@ LayoutMap ReadLayoutFile(const std::string& path, bool lowerCaseKeys);
 void ReadLayoutLine(const std::string& line, bool lowerCaseKeys, LayoutMap& map);
 
 // Centres "background:" in a work area of workAreaWidth x workAreaHeight pixels; in full
-// screen, stretches every rectangle so that the background fills the work area.
-void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int workAreaHeight);
+// screen, stretches every rectangle so that the background fills the work area. A window
+// (not full screen) first takes windowScale: every rectangle grows or shrinks by it alike.
+void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int workAreaHeight,
+                       double windowScale = 1.0);

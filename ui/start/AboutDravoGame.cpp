@@ -2,6 +2,8 @@
 
 #include "AppIcon.h"
 #include "PaintLog.h"
+#include "ScreenScale.h"
+#include "WindowScale.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -36,10 +38,20 @@ void AboutDravoGame::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
 
-    const wxBitmap about = pictureFolder_.empty() ? GetBitmapResource("about.png")
-                                                  : GetBitmapResource("about.png", pictureFolder_);
-    auto* picture = new wxStaticBitmap(this, wxID_STATIC, about, wxDefaultPosition,
-                                       wxSize(480, 640), 0, "staticBitmap");
+    wxBitmap about = pictureFolder_.empty() ? GetBitmapResource("about.png")
+                                            : GetBitmapResource("about.png", pictureFolder_);
+    // On a screen too low for the dialog (a small laptop) the picture shrinks, whole, so
+    // that the OK button stays on the screen. The rest of the dialog takes about this much.
+    constexpr int Frame = 100;
+    const wxSize work = window_scale::WorkArea(this);
+    const LayoutRect fit = screen_scale::ShrinkToFit(480, 640, work.x - Frame, work.y - Frame);
+    const wxSize size(fit.width, fit.height);
+    if (size != wxSize(480, 640) && about.IsOk())
+        about = wxBitmap(about.ConvertToImage().Scale(size.x * about.GetWidth() / 480,
+                                                      size.y * about.GetHeight() / 640,
+                                                      wxIMAGE_QUALITY_HIGH));
+    auto* picture =
+        new wxStaticBitmap(this, wxID_STATIC, about, wxDefaultPosition, size, 0, "staticBitmap");
     column->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* line = new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize,

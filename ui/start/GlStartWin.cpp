@@ -9,6 +9,7 @@
 #include "IntroVideoReader.h"
 #include "NameEntry.h"
 #include "PaintLog.h"
+#include "ScreenScale.h"
 #include "StartDialog.h"
 #include "TextureUpload.h"
 
@@ -167,6 +168,7 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Bind(wxEVT_TIMER, &GlStartWin::OnTimer, this, kTimerId);
     Bind(wxEVT_LEFT_DOWN, &GlStartWin::OnLeftDown, this);
     Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &GlStartWin::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         // Until the next whole frame, nothing is known to be drawn where it was.
@@ -341,6 +343,8 @@ void GlStartWin::RenderFrame()
         SetUpGl();
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     glViewport(0, 0, size.GetWidth(), size.GetHeight());
+    if (logo)
+        logo->deviceScale = GetContentScaleFactor();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
@@ -507,8 +511,10 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
-    if (state == StateVideo)
+    if (state == StateVideo) {
+        windowDrag_.Press(wxGetMousePosition());
         return;
+    }
     if (state == StateClosing) {
         const int www = wwwButton->HoverChange(x, y);
         const int recommend = friendButton->HoverChange(x, y);
@@ -523,12 +529,15 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
             Refresh(false);
             Opener()(RecommendMailUrl());
         } else {
-            EndDialog(0);
+            // Closed by the release, unless the press turns into a move of the screen.
+            windowDrag_.Press(wxGetMousePosition());
         }
         return;
     }
-    if (!nameEntered)
+    if (!nameEntered) {
+        windowDrag_.Press(wxGetMousePosition());
         return;
+    }
     const int newGame = dialog_.newGameButton->HoverChange(x, y);
     const int lastGame = LastGameHover(x, y);
     if ((newGame == 1 || lastGame == 1) && game.soundsOn)
@@ -537,10 +546,21 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
         EndDialog(0);
     else if (lastGame == 2)
         EndDialog(1);
+    else
+        windowDrag_.Press(wxGetMousePosition());
+}
+
+void GlStartWin::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    if (windowDrag_.Release() && state == StateClosing)
+        EndDialog(0);
 }
 
 void GlStartWin::OnMotion(wxMouseEvent& event)
 {
+    if (event.LeftIsDown() && windowDrag_.Motion(wxGetMousePosition()))
+        return;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();

@@ -6,6 +6,7 @@
 #include "StartAnimation.h"
 #include "TextLabel.h"
 #include "TextureName.h"
+#include "WindowDrag.h"
 
 #include <wx/gdicmn.h>
 #include <wx/glcanvas.h>
@@ -94,6 +95,7 @@ class GlStartWin : public wxGLCanvas {
     void OnTimer(wxTimerEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 
     void SetUpGl();
@@ -118,4 +120,7 @@ class GlStartWin : public wxGLCanvas {
     // clears it there; empty before the first whole frame.
     wxRect logoDrawn_;
     LayoutRect nameRect_;
+    // A drag on the picture (not on a button) moves the screen; on the closing screen a
+    // plain click there still closes it.
+    WindowDrag windowDrag_{*this};
 };

@@ -8,6 +8,8 @@
 #include "ImageFile.h"
 #include "LayoutFile.h"
 #include "ReleaseMemory.h"
+#include "ScreenScale.h"
+#include "WindowScale.h"
 
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
@@ -89,6 +91,11 @@ void StartDialog::ShowMessage(const std::string& text, const std::string& captio
 void StartDialog::BuildChildren()
 {
     canvas = new GlStartWin(*this);
+    // The same scale as the game window: larger on a large screen, smaller on a small one.
+    const LayoutRect design = layout["size:"];
+    screen_scale::ScaleLayout(layout,
+                              window_scale::ForWindow(this, wxSize(design.width, design.height),
+                                                      App().GetGame().config()));
     const LayoutRect size = layout["size:"];
     SetSize(size.x, size.y, size.width, size.height);
     const wxSize client = GetClientSize();

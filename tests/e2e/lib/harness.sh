@@ -5,6 +5,8 @@
 #                                    CI (CI set, not false or 0) fail instead: the data is
 #                                    always built there, so a skip would hide a broken build
 #   e2e_init                         private HOME, TMPDIR, sound-to-WAV output and an Xvfb
+#                                    of E2E_SCREEN pixels (WIDTHxHEIGHT, default 1280x1024);
+#                                    a test that wants a desktop scale exports GDK_SCALE
 #   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
 #                                    output in $E2E_WORK/NAME.out and NAME.err
 #   e2e_wait_window PID TITLE [S]    print the id of PID's visible window titled TITLE
@@ -105,7 +107,9 @@ e2e_init()
     # Xvfb picks a free display number and writes it to fd 3. It must not reset when its
     # last client leaves: the check below is such a client, and a game connecting during
     # that reset fails with "Unable to initialize GTK+".
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" \
+    local screen=${E2E_SCREEN:-1280x1024}
+    [[ $screen =~ ^[0-9]+x[0-9]+$ ]] || e2e_fail "E2E_SCREEN is not WIDTHxHEIGHT: $screen"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local i

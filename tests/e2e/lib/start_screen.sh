@@ -51,8 +51,10 @@ ss_wait_dialog()
         for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             [ -z "$(xdotool getwindowname "$wid" 2>/dev/null)" ] || continue
             eval "$(xdotool getwindowgeometry --shell "$wid")"
-            if [ -n "$w" ] && [ "$WIDTH" = "$w" ] && [ "$HEIGHT" = "$h" ]; then
-                SS_WID=$wid SS_X=$X SS_Y=$Y SS_W=$WIDTH SS_H=$HEIGHT
+            # The dialog may be scaled to the screen: the layout's shape, within a pixel
+            # or two of rounding.
+            if [ -n "$w" ] && ((WIDTH > 0 && (WIDTH * h - HEIGHT * w) ** 2 <= (2 * w) ** 2)); then
+                SS_WID=$wid SS_X=$X SS_Y=$Y SS_W=$WIDTH SS_H=$HEIGHT SS_LW=$w SS_LH=$h
                 break 2
             fi
         done
@@ -75,7 +77,7 @@ ss_point()
     local x y w h
     read -r x y w h <<<"$(ss_rect "$1" "$2")"
     [ -n "$w" ] || e2e_fail "no layout key $2 in the $1 layout"
-    echo "$((SS_X + x + w / 2)) $((SS_Y + y + h / 2))"
+    echo "$((SS_X + (x + w / 2) * SS_W / SS_LW)) $((SS_Y + (y + h / 2) * SS_H / SS_LH))"
 }
 
 ss_click_key()
@@ -91,7 +93,9 @@ ss_click_key()
 
 ss_shot()
 {
-    import -window root -crop "${SS_W}x${SS_H}+${SS_X}+${SS_Y}" +repage "$1"
+    # In layout pixels, however large the dialog is on the screen.
+    import -window root -crop "${SS_W}x${SS_H}+${SS_X}+${SS_Y}" +repage \
+        -resize "${SS_LW}x${SS_LH}!" "$1"
 }
 
 # The logo turns where the picture shows an empty place, and the rest of the picture is the
@@ -145,14 +149,15 @@ ss_pass()
 ss_dismiss_closing()
 {
     local pid=$1 x y
-    local key kx ky kw kh
+    local key kx ky kw kh lx ly
     ss_wait_dialog "$pid" end
     # On the logo, which must lie outside both buttons.
     read -r x y <<<"$(ss_point end torus:)"
     for key in www: friend:; do
         read -r kx ky kw kh <<<"$(ss_rect end "$key")"
         [ -n "$kh" ] || e2e_fail "no layout key $key in the end layout"
-        if ((x - SS_X >= kx && x - SS_X < kx + kw && y - SS_Y >= ky && y - SS_Y < ky + kh)); then
+        lx=$(((x - SS_X) * SS_LW / SS_W)) ly=$(((y - SS_Y) * SS_LH / SS_H))
+        if ((lx >= kx && lx < kx + kw && ly >= ky && ly < ky + kh)); then
             e2e_fail "the logo of the closing screen lies on its $key button"
         fi
     done

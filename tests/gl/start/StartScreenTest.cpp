@@ -124,6 +124,9 @@ class StartScreenTest : public ::testing::Test {
 
     void Open(const std::string& main, const std::string& second)
     {
+        // The test screen is over twice as large as these small layouts, which would start
+        // them at twice their size: keep them at theirs, as a player who chose so.
+        app.config->Write("WindowScale", 1.0);
         dialog = new StartDialog(main, second);
         canvas = dialog->canvas;
         dialog->Show();
@@ -171,6 +174,7 @@ class StartScreenTest : public ::testing::Test {
     {
         Mouse(wxEVT_MOTION, x, y);
         Mouse(wxEVT_LEFT_DOWN, x, y);
+        Mouse(wxEVT_LEFT_UP, x, y);
     }
 
     FakeAppServices app;
@@ -346,7 +350,12 @@ TEST_F(StartScreenTest, ClosingScreenLinksAndCredits)
     EXPECT_FALSE(app.config->HasEntry("SoundsOn")); // the settings are not written
     EXPECT_EQ(dialog->GetReturnCode(), -5);
 
-    Click(100, 190);
+    // Outside the buttons a press alone does not close the screen yet (a drag from there
+    // moves it); the release of a plain click does.
+    Mouse(wxEVT_MOTION, 100, 190);
+    Mouse(wxEVT_LEFT_DOWN, 100, 190);
+    EXPECT_EQ(dialog->GetReturnCode(), -5);
+    Mouse(wxEVT_LEFT_UP, 100, 190);
     EXPECT_EQ(dialog->GetReturnCode(), 0);
     EXPECT_EQ(opened.size(), 2u);
 }
