@@ -379,10 +379,19 @@ void Game::BeginDrag()
     redoStack.clear();
 }
 
-void Game::EndDrag(bool wholeBoard)
+void Game::EndDrag(const Move& move)
 {
+    ApplyMove(board, move);
+    if (move.kind == MoveKind::YinYangExchange) {
+        // Shown as a spin: no move is counted, the hint still follows it.
+        CheckCompletion(false);
+        if (!won)
+            host_.HintMoveMade();
+        host_.RefreshTopWindow();
+        return;
+    }
     ArmAutoHint(boardSize);
-    if (!wholeBoard && !board.equals(dragStartBoard)) {
+    if (move.kind != MoveKind::WholeTorus && !board.equals(dragStartBoard)) {
         PlayEffect(SoundMove);
         dirty = true;
         ++moveCount;
@@ -391,6 +400,12 @@ void Game::EndDrag(bool wholeBoard)
     }
     CheckCompletion(false);
     host_.RefreshTopWindow();
+}
+
+void Game::PlayMove(const Move& move)
+{
+    BeginDrag();
+    EndDrag(move);
 }
 
 void Game::LeaveWinScreen()

@@ -3,6 +3,7 @@
 #include "Effects.h"
 #include "GameTypes.h"
 #include "Matrix.h"
+#include "Move.h"
 #include "Tournament.h"
 
 #include <cstdint>
@@ -121,10 +122,16 @@ class Game {
     void Undo();
     void Redo();
 
-    // Board interaction bookkeeping: a press that starts a drag, and the release.
+    // Every move goes through these. The press that starts a drag: the press sound and
+    // the undo snapshot.
     void BeginDrag();
-    // wholeBoard: the drag shifted the whole torus (not a move).
-    void EndDrag(bool wholeBoard);
+    // The release: makes the move on the board and does the bookkeeping once. A move
+    // that changed the board counts (sound, move count, dirty, the hint told), except a
+    // slide of the whole torus; the yin-yang exchange counts no move but checks the hint.
+    // Then the completion check.
+    void EndDrag(const Move& move);
+    // A whole move at once, press and release: for play without the mouse.
+    void PlayMove(const Move& move);
     // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 

@@ -45,15 +45,6 @@ struct DragShifts {
     bool UnshiftPositions() const { return !ownLine && (!goalTravelsX || !goalTravelsY); }
 };
 
-// Modulo that is never negative, for torus indices.
-inline int WrapIndex(int i, int n)
-{
-    if (n <= 0)
-        return 0;
-    const int m = i % n;
-    return m < 0 ? m + n : m;
-}
-
 // Colour of a tile code: entry code mod the table size; white for an empty table.
 inline Colour ColourOfCode(const ColourTable& table, int code)
 {
