@@ -137,8 +137,11 @@ void GLWin::BuildTexturesIfDue()
     logic_->texturesOk = HasAppServices() && boardTextures_.Build();
     // Set even after a failure: the build is tried again only after the next new game.
     game_.glReady = true;
-    if (!logic_->texturesOk)
+    if (!logic_->texturesOk) {
         ShowGlMessage("Unable to initialize OpenGL\n quitting.");
+        // The message says so: end the way the menu's exit does, saving the game.
+        host_->PostCommand(ExitGameCommandId);
+    }
 }
 
 void GLWin::RenderFrame()
