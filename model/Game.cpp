@@ -2,6 +2,7 @@
 
 #include "AtomicFileConfig.h"
 #include "ColourFile.h"
+#include "CommandIds.h"
 #include "DataFile.h"
 #include "GoalBoard.h"
 #include "SavedGameRecord.h"
@@ -99,15 +100,15 @@ ColourTable BuiltInColours(unsigned n)
 unsigned SizeOfCommand(int command)
 {
     switch (command) {
-    case 2008:
+    case cmd::Size3:
         return 3;
-    case 2009:
+    case cmd::Size5:
         return 5;
-    case 2010:
+    case cmd::Size7:
         return 7;
-    case 2011:
+    case cmd::Size11:
         return 11;
-    case 2012:
+    case cmd::Size13:
         return 13;
     default:
         return command > 0 ? static_cast<unsigned>(command) : 0;
@@ -117,13 +118,13 @@ unsigned SizeOfCommand(int command)
 int TypeOfCommand(int command)
 {
     switch (command) {
-    case 2021:
+    case cmd::TypeBasic:
         return TypeBasic;
-    case 2022:
+    case cmd::TypeFixed:
         return TypeFixed;
-    case 2023:
+    case cmd::TypeHidden:
         return TypeHidden;
-    case 2024:
+    case cmd::TypeZen:
         return TypeZen;
     default:
         return command;

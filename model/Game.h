@@ -119,8 +119,8 @@ class Game {
 
     // --- game rules ---
     void NewGame(unsigned n);
-    void ChangeSize(int command);  // 2008..2012 or the size itself
-    void SetGameType(int command); // 2021..2024 or the type code itself
+    void ChangeSize(int command);  // cmd::Size3 ... cmd::Size13 or the size itself
+    void SetGameType(int command); // cmd::TypeBasic ... cmd::TypeZen or the type code
     void RestartGame();
     void Undo();
     void Redo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandIds.h"
 #include "GameTypes.h"
 
 // Values of Game::interactionState.
@@ -13,9 +14,9 @@ enum InteractionState : int {
 };
 
 // The automatic hint posts this command.
-inline constexpr int HintCommandId = 10145;
+inline constexpr int HintCommandId = cmd::ShowHint;
 // The menu's exit: the board posts it when its textures cannot be built.
-inline constexpr int ExitGameCommandId = 10149;
+inline constexpr int ExitGameCommandId = cmd::ExitGame;
 
 struct PixelPoint {
     int x = 0;
