@@ -3,13 +3,14 @@
 #include "Game.h"
 #include "HintSlot.h"
 
-#include "ZenRule.h"
 #include <string>
 
 HintPlayer::Result HintPlayer::play(const std::function<void(const hint::HintMove&)>& onMove)
 {
     Result result;
     slot_.clearHint(); // a hint left over from the last game means nothing here
+    // With no window there is no win screen to click away: a new game leaves it here.
+    game_.won = false;
     if (game_.CheckCompletion(true)) {
         result.solved = true;
         return result;
@@ -46,37 +47,21 @@ HintPlayer::Result HintPlayer::play(const std::function<void(const hint::HintMov
 bool HintPlayer::makeMove(const hint::HintMove& m, std::string& why)
 {
     const bool zen = game_.gameType == TypeZen;
-    if (m.kind == hint::KindCrossSwap) {
-        // A double click on the yin-yang: the press, then the spin exchanges its row and
-        // column; when the spin ends the game checks the board, then the hint.
-        game_.BeginDrag();
-        hint::applyZenMoveToBoard(game_.board, m);
-        if (game_.board.equals(game_.dragStartBoard)) {
-            why = "hint move changes nothing";
-            return false;
-        }
-        game_.CheckCompletion(false);
-        if (!game_.boardComplete)
-            slot_.advanceHint();
-        return true;
-    }
     // FIXED and ZEN games refuse a drag along the yin-yang's own row or column.
     const int c = static_cast<int>(game_.boardSize) / 2;
     const bool centreLine = m.fromRow == m.toRow ? m.fromRow == c : m.fromCol == c;
-    if (centreLine && (zen || game_.gameType == TypeFixed)) {
+    if (m.kind != hint::KindCrossSwap && centreLine && (zen || game_.gameType == TypeFixed)) {
         why = "hint move along the yin-yang's line";
         return false;
     }
-    game_.BeginDrag();
-    if (zen)
-        hint::applyZenMoveToBoard(game_.board, m);
-    else
-        hint::applyShiftToBoard(game_.board, m);
-    if (game_.board.equals(game_.dragStartBoard)) {
-        game_.EndDrag(false);
+    // A cross swap is the double click on the yin-yang; the rest are drags.
+    const Move move = hint::boardMove(m, game_.board, game_.gameType);
+    Matrix after = game_.board;
+    ApplyMove(after, move);
+    if (after.equals(game_.board)) {
         why = "hint move changes nothing";
         return false;
     }
-    game_.EndDrag(false); // counts the move, advances the hint, checks completion
+    game_.PlayMove(move); // counts the move, advances the hint, checks completion
     return true;
 }

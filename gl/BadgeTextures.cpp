@@ -1,5 +1,7 @@
 #include "BadgeTextures.h"
 
+#include "CommandIds.h"
+
 #include "GlMessage.h"
 #include "ImageFile.h"
 #include "TextureUpload.h"
@@ -18,11 +20,25 @@ const char* const loadOrder[] = {
 const std::vector<std::pair<int, std::string>>& BadgeTextures::Files()
 {
     static const std::vector<std::pair<int, std::string>> files = {
-        {10112, "3T.png"}, {10113, "5T.png"}, {10114, "7T.png"}, {10117, "hT.png"},
-        {10118, "fT.png"}, {10119, "bT.png"}, {10120, "zT.png"}, {10122, "3h.png"},
-        {10123, "3f.png"}, {10124, "3b.png"}, {10125, "3z.png"}, {10126, "5h.png"},
-        {10127, "5f.png"}, {10128, "5b.png"}, {10129, "5z.png"}, {10130, "7h.png"},
-        {10131, "7f.png"}, {10132, "7b.png"}, {10133, "7z.png"},
+        {cmd::LevelTour3, "3T.png"},
+        {cmd::LevelTour5, "5T.png"},
+        {cmd::LevelTour7, "7T.png"},
+        {cmd::DifficultyTourHidden, "hT.png"},
+        {cmd::DifficultyTourFixed, "fT.png"},
+        {cmd::DifficultyTourBasic, "bT.png"},
+        {cmd::DifficultyTourZen, "zT.png"},
+        {cmd::SingleGame(0, cmd::SlotHidden), "3h.png"},
+        {cmd::SingleGame(0, cmd::SlotFixed), "3f.png"},
+        {cmd::SingleGame(0, cmd::SlotBasic), "3b.png"},
+        {cmd::SingleGame(0, cmd::SlotZen), "3z.png"},
+        {cmd::SingleGame(1, cmd::SlotHidden), "5h.png"},
+        {cmd::SingleGame(1, cmd::SlotFixed), "5f.png"},
+        {cmd::SingleGame(1, cmd::SlotBasic), "5b.png"},
+        {cmd::SingleGame(1, cmd::SlotZen), "5z.png"},
+        {cmd::SingleGame(2, cmd::SlotHidden), "7h.png"},
+        {cmd::SingleGame(2, cmd::SlotFixed), "7f.png"},
+        {cmd::SingleGame(2, cmd::SlotBasic), "7b.png"},
+        {cmd::SingleGame(2, cmd::SlotZen), "7z.png"},
     };
     return files;
 }

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "BadgeTextures.h"
+#include "CommandIds.h"
 #include "FollowerStep.h"
 #include "Game.h"
 
@@ -11,7 +12,7 @@
 #include <cmath>
 
 namespace {
-constexpr int initialGameChoice = 10124;
+constexpr int initialGameChoice = cmd::InitialGameChoice;
 constexpr Clock StepMilliseconds = 10;
 constexpr Clock MaxCatchUpMilliseconds = 60000;
 // Now and then the animation restarts, so the badge swings back: as often as a chance of

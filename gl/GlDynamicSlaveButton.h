@@ -23,7 +23,7 @@ class GlDynamicSlaveButton : public GlSlaveButton {
     Clock nextChange = 0;
 
     // The command id of the selected game-choice button; set by the screen that owns the
-    // game-choice buttons. Until then the badge shows the initial choice, 10124.
+    // game-choice buttons. Until then the badge shows the initial choice, cmd::InitialGameChoice.
     std::function<int()> selectedChoice;
 
     SmoothFollower flipFollower;

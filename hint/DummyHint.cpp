@@ -2,6 +2,6 @@
 
 namespace hint {
 
-DummyHint::DummyHint(Game& game) : Hint(game) {}
+DummyHint::DummyHint(const Position& position) : Hint(position) {}
 
 } // namespace hint

@@ -8,10 +8,10 @@ namespace hint {
 // same way: it has no moves and advancing it does nothing.
 class DummyHint : public Hint {
   public:
-    explicit DummyHint(Game& game);
+    explicit DummyHint(const Position& position);
     MoveQueue computeMoves() override { return {}; }
     bool isRealHint() const override { return false; }
-    bool advance() override { return true; }
+    Followed advance(const Matrix&, int) override { return Followed::MovesLeft; }
 };
 
 } // namespace hint

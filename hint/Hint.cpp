@@ -1,8 +1,6 @@
 #include "Hint.h"
 
-#include "Game.h"
 #include "TraceLog.h"
-#include "ZenRule.h"
 
 #include <string>
 
@@ -18,9 +16,39 @@ std::string moveText(const HintMove& m, const char* separator)
     return cellText(m.fromRow, m.fromCol) + separator + cellText(m.toRow, m.toCol);
 }
 
-Hint::Hint(Game& game)
-    : game_(game), n_(static_cast<int>(game.board.size())), board_(normalise(game.board)),
-      goal_(normalise(game.goalBoard)), paths_(pathsOf(goal_))
+Move centredMove(const HintMove& m, int gameType)
+{
+    if (m.kind == KindCrossSwap)
+        return Move::Exchange();
+    if (gameType == TypeZen)
+        return Move::Zen({m.fromRow, m.fromCol}, {m.toRow, m.toCol});
+    if (m.isRowShift())
+        return Move::Row(m.fromRow, m.toCol - m.fromCol);
+    return Move::Column(m.fromCol, m.toRow - m.fromRow);
+}
+
+Move boardMove(const HintMove& m, const Matrix& board, int gameType)
+{
+    // Only the lines move: translate their indices, not the board.
+    const int n = static_cast<int>(board.size());
+    const int c = n / 2;
+    int r0 = c;
+    int c0 = c;
+    board.findZero(r0, c0);
+    Move move = centredMove(m, gameType);
+    if (move.kind == MoveKind::RowShift)
+        move.index = WrapIndex(move.index + r0 - c, n);
+    else if (move.kind == MoveKind::ColumnShift)
+        move.index = WrapIndex(move.index + c0 - c, n);
+    else if (move.kind == MoveKind::ZenMove)
+        for (Cell* cell : {&move.from, &move.to})
+            *cell = Cell{WrapIndex(cell->row + r0 - c, n), WrapIndex(cell->col + c0 - c, n)};
+    return move;
+}
+
+Hint::Hint(const Position& position)
+    : n_(static_cast<int>(position.board.size())), board_(normalise(position.board)),
+      goal_(normalise(position.goal)), paths_(pathsOf(goal_)), pathComplete_(position.pathComplete)
 {
     if (!TraceLog::instance().enabled())
         return;
@@ -30,20 +58,10 @@ Hint::Hint(Game& game)
     trace(heading);
 }
 
-Hint::~Hint()
-{
-    game_.screenMode = ModeGame;
-}
-
 bool Hint::pathDone(int k) const
 {
-    return k >= 0 && static_cast<std::size_t>(k) < game_.pathComplete.size() &&
-           game_.pathComplete[static_cast<std::size_t>(k)];
-}
-
-void Hint::playStartSound()
-{
-    game_.PlayEffect(SoundHintStart);
+    return k >= 0 && static_cast<std::size_t>(k) < pathComplete_.size() &&
+           pathComplete_[static_cast<std::size_t>(k)];
 }
 
 void Hint::traceMoves(const char* prefix, const char* separator) const
@@ -62,31 +80,29 @@ void Hint::traceNextMove() const
         trace("\n\nNext Move : \n  " + moveText(moves_.front(), " --> ") + "\n");
 }
 
-bool Hint::advance()
+Followed Hint::advance(const Matrix& board, int gameType)
 {
     if (moves_.empty())
-        return false;
-    game_.screenMode = ModeHint;
+        return Followed::Finished;
     const HintMove m = moves_.front();
     moves_.pop_front();
     ++movesConsumed_;
     for (Cell* mark : {&sourceMark_, &freeMark_, &targetMark_, &cornerMark_})
         if (isSet(*mark))
             *mark = trackCell(*mark, m, n_);
-    if (game_.gameType == TypeZen)
-        applyZenMove(board_, m);
-    else
-        applyShift(board_, m);
-    if (!equalsNormalised(board_, game_.board)) {
+    ApplyMove(board_, centredMove(m, gameType));
+    const bool aborted = !equalsNormalised(board_, board);
+    if (aborted) {
         trace("Aborted...\n");
-        game_.PlayEffect(SoundHintAbort);
         moves_.clear();
     }
     if (!moves_.empty())
         trace("Next Move : \n  " + moveText(moves_.front(), " --> ") + "\n");
     else
         trace("gotovo...\n");
-    return !moves_.empty();
+    if (aborted)
+        return Followed::Aborted;
+    return moves_.empty() ? Followed::Finished : Followed::MovesLeft;
 }
 
 } // namespace hint

@@ -3,12 +3,11 @@
 #include "GameTypes.h"
 #include "HintMove.h"
 #include "Matrix.h"
+#include "Move.h"
 #include "PathModel.h"
 
 #include <deque>
 #include <vector>
-
-class Game;
 
 namespace hint {
 
@@ -16,23 +15,39 @@ using MoveQueue = std::deque<HintMove>;
 
 inline constexpr Cell UnsetCell{-1, -1};
 
-// The base of every hint. A hint copies the board at construction, plans its moves at
+// What a hint plans from: the game's position when the hint was asked for.
+struct Position {
+    Matrix board;
+    Matrix goal;
+    // Path k complete, by the game's last completion check.
+    std::vector<bool> pathComplete;
+};
+
+// What a player move did to the plan of a hint.
+enum class Followed {
+    MovesLeft, // the board is what the plan expected and moves remain
+    Finished,  // it was the last move of the plan
+    Aborted,   // the board is not what the plan expected: the plan is dropped
+};
+
+// The base of every hint. A hint copies the position at construction, plans its moves at
 // once and hands them out one at a time; after each player move it checks that the real
-// board is what it expected. The game must outlive the hint.
+// board is what it expected. It has no side effects: its owner plays the sounds and
+// switches the screen.
 class Hint {
   public:
-    explicit Hint(Game& game);
-    // Destroying any hint puts the screen back into game mode.
-    virtual ~Hint();
+    explicit Hint(const Position& position);
+    virtual ~Hint() = default;
     Hint(const Hint&) = delete;
     Hint& operator=(const Hint&) = delete;
 
     virtual MoveQueue computeMoves() = 0;
     virtual bool isRealHint() const { return true; }
-    // After a player move that changed the board: hands out the front move, checks the
-    // board against it and returns whether moves remain. A hint whose queue was already
-    // empty returns false and leaves removing itself to its owner (HintSlot::advanceHint).
-    virtual bool advance();
+    // After a player move that changed the board (now `board`, of game type gameType):
+    // hands out the front move and checks the board against it. A hint whose queue was
+    // already empty reports Finished and leaves removing itself to its owner
+    // (HintSlot::advanceHint).
+    virtual Followed advance(const Matrix& board, int gameType);
 
     const Matrix& board() const { return board_; }
     const Matrix& goal() const { return goal_; }
@@ -57,7 +72,6 @@ class Hint {
     int size() const { return n_; }
     int centre() const { return n_ / 2; }
     int pathCount() const { return n_ + 1; }
-    void playStartSound();
     // Fills the queue from computeMoves().
     void plan() { moves_ = computeMoves(); }
     // Each move as from-cell, separator, to-cell and a newline.
@@ -65,11 +79,11 @@ class Hint {
     // "\n\nNext Move : \n  " and the front move, when there is one.
     void traceNextMove() const;
 
-    Game& game_;
     int n_;
     Matrix board_;
     Matrix goal_;
     std::vector<CellList> paths_;
+    std::vector<bool> pathComplete_;
     MoveQueue moves_;
     int movesConsumed_ = 0;
     int batchSize_ = 0;
@@ -84,5 +98,11 @@ class Hint {
 
 bool isSet(Cell cell);
 std::string moveText(const HintMove& m, const char* separator);
+
+// The move m stands for on a board whose yin-yang is on the centre cell (cells as the
+// hints give them).
+Move centredMove(const HintMove& m, int gameType);
+// The move m stands for on this board, whose yin-yang may be anywhere.
+Move boardMove(const HintMove& m, const Matrix& board, int gameType);
 
 } // namespace hint

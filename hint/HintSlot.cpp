@@ -9,27 +9,51 @@
 #include "ZenPrvaStaza.h"
 #include "ZenZadnjaStaza.h"
 
+#include <utility>
+
 namespace hint {
+
+Position positionOf(const Game& game)
+{
+    return Position{game.board, game.goalBoard, game.pathComplete};
+}
 
 HintSlot::HintSlot(Game& game) : game_(game) {}
 
-HintSlot::~HintSlot() = default;
+HintSlot::~HintSlot()
+{
+    dropHint();
+}
+
+void HintSlot::dropHint()
+{
+    if (!hint_)
+        return;
+    hint_.reset();
+    game_.screenMode = ModeGame;
+}
+
+template <typename Solver, typename... Args> void HintSlot::install(Args&&... args)
+{
+    hint_ = std::make_unique<Solver>(positionOf(game_), std::forward<Args>(args)...);
+    game_.PlayEffect(SoundHintStart);
+}
 
 Hint& HintSlot::currentHint()
 {
     if (!hint_)
-        hint_ = std::make_unique<DummyHint>(game_);
+        hint_ = std::make_unique<DummyHint>(positionOf(game_));
     return *hint_;
 }
 
 void HintSlot::clearHint()
 {
-    hint_.reset();
+    dropHint();
 }
 
 void HintSlot::requestHint()
 {
-    hint_.reset();
+    dropHint();
     const int paths = static_cast<int>(game_.boardSize) + 1;
     auto done = [&](int k) {
         return k >= 0 && static_cast<std::size_t>(k) < game_.pathComplete.size() &&
@@ -38,19 +62,19 @@ void HintSlot::requestHint()
     if (game_.gameType == TypeZen) {
         game_.CheckCompletion(true);
         if (!done(0))
-            hint_ = std::make_unique<ZenPrvaStaza>(game_);
+            install<ZenPrvaStaza>();
         else if (!done(paths - 1))
-            hint_ = std::make_unique<ZenZadnjaStaza>(game_);
+            install<ZenZadnjaStaza>();
         else
-            hint_ = std::make_unique<ZenOstaleStaze>(game_);
+            install<ZenOstaleStaze>();
         return;
     }
     if (!done(0)) {
-        hint_ = std::make_unique<PrvaStaza>(game_);
+        install<PrvaStaza>();
         return;
     }
     if (!done(paths - 1)) {
-        hint_ = std::make_unique<ZadnjaStaza>(game_);
+        install<ZadnjaStaza>();
         return;
     }
     if (paths < 4)
@@ -59,7 +83,7 @@ void HintSlot::requestHint()
     for (int i = 1; i < paths / 2; ++i) {
         for (int k : {i, paths - 1 - i})
             if (!done(k)) {
-                hint_ = std::make_unique<OstaleStaze>(game_, k);
+                install<OstaleStaze>(k);
                 return;
             }
     }
@@ -71,7 +95,7 @@ HintMove HintSlot::peekMove()
     if (!hint.moves().empty())
         return hint.moves().front();
     if (hint.isRealHint())
-        hint_.reset();
+        dropHint();
     return HintMove{};
 }
 
@@ -86,12 +110,18 @@ bool HintSlot::advanceHint()
 {
     if (!hint_)
         return false;
-    if (hint_->isRealHint() && hint_->moves().empty()) {
-        hint_.reset();
+    if (!hint_->isRealHint())
+        return hint_->advance(game_.board, game_.gameType) == Followed::MovesLeft;
+    if (hint_->moves().empty()) {
+        dropHint();
         game_.PlayEffect(SoundHintDone);
         return false;
     }
-    return hint_->advance();
+    game_.screenMode = ModeHint;
+    const Followed followed = hint_->advance(game_.board, game_.gameType);
+    if (followed == Followed::Aborted)
+        game_.PlayEffect(SoundHintAbort);
+    return followed == Followed::MovesLeft;
 }
 
 } // namespace hint

@@ -9,9 +9,13 @@ class Game;
 
 namespace hint {
 
-// The application's one current hint. The slot owns the hint; whatever replaces or
-// clears it destroys the hint, which puts the screen back into game mode. The game must
-// outlive the slot.
+// What a hint is asked for on: the game's board, goal and complete paths.
+Position positionOf(const Game& game);
+
+// The application's one current hint, and the side effects of hints on the game: the
+// slot plays the hint sounds and switches the screen between game and hint mode. The
+// slot owns the hint; whatever replaces or clears it destroys the hint and puts the
+// screen back into game mode. The game must outlive the slot.
 class HintSlot {
   public:
     explicit HintSlot(Game& game);
@@ -42,6 +46,11 @@ class HintSlot {
     bool advanceHint();
 
   private:
+    // Destroys the hint, if any, and puts the screen back into game mode.
+    void dropHint();
+    // Puts a new solver's hint in the slot with the hint-start sound.
+    template <typename Solver, typename... Args> void install(Args&&... args);
+
     Game& game_;
     std::unique_ptr<Hint> hint_;
 };

@@ -7,9 +7,8 @@
 
 namespace hint {
 
-OstaleStaze::OstaleStaze(Game& game, int path) : Hint(game)
+OstaleStaze::OstaleStaze(const Position& position, int path) : Hint(position)
 {
-    playStartSound();
     pathIndex_ = path;
     trace(" Inicijaliziram hint \"ostale staze\" , staza:" + std::to_string(path) + "\n");
     const MoveQueue pairs = computeMoves();

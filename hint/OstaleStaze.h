@@ -12,7 +12,7 @@ namespace hint {
 // cell, and so every complete path, stays as it was.
 class OstaleStaze : public Hint {
   public:
-    OstaleStaze(Game& game, int path);
+    OstaleStaze(const Position& position, int path);
     // The plan: one move record per pair (tile cell -> path cell).
     MoveQueue computeMoves() override;
 

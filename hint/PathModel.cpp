@@ -46,14 +46,6 @@ std::vector<CellList> pathsOf(const Matrix& goal)
     return paths;
 }
 
-void applyShift(Matrix& board, const HintMove& m)
-{
-    if (m.isRowShift())
-        board.rotateRow(m.toCol - m.fromCol, m.fromRow);
-    else
-        board.rotateColumn(m.toRow - m.fromRow, m.fromCol);
-}
-
 int majoritySign(const Matrix& board, const CellList& path)
 {
     std::map<int, int> counts; // ordered, so the first maximum is the smallest code

@@ -24,9 +24,6 @@ bool equalsNormalised(const Matrix& normalised, const Matrix& board);
 // Path k = the cells whose code in the (normalised) goal is k+1, row-major.
 std::vector<CellList> pathsOf(const Matrix& goal);
 
-// Applies a shift to a board (a row shift when the rows are equal, else a column shift).
-void applyShift(Matrix& board, const HintMove& m);
-
 // The code occurring most often on the cells (the smallest among equals), minus one.
 int majoritySign(const Matrix& board, const CellList& path);
 

@@ -6,10 +6,9 @@
 
 namespace hint {
 
-PrvaStaza::PrvaStaza(Game& game) : Hint(game)
+PrvaStaza::PrvaStaza(const Position& position) : Hint(position)
 {
     trace("\n\nInicijaliziram \"Hint PrvaStaza\"\n");
-    playStartSound();
     pathIndex_ = 0;
     plan();
     traceMoves("", " -> ");

@@ -7,7 +7,7 @@ namespace hint {
 // Fills the first path (the centre column) with one code in a single plan.
 class PrvaStaza : public Hint {
   public:
-    explicit PrvaStaza(Game& game);
+    explicit PrvaStaza(const Position& position);
     MoveQueue computeMoves() override;
 };
 

@@ -6,9 +6,8 @@
 
 namespace hint {
 
-ZadnjaStaza::ZadnjaStaza(Game& game) : Hint(game)
+ZadnjaStaza::ZadnjaStaza(const Position& position) : Hint(position)
 {
-    playStartSound();
     pathIndex_ = pathCount() - 1;
     trace("\n\nInicijaliziram \"Hint ZadnjaStaza\"\n");
     plan();

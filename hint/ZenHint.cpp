@@ -7,7 +7,6 @@ namespace hint {
 void ZenHint::start(const char* heading)
 {
     trace(heading);
-    playStartSound();
     pathIndex_ = 0;
     plan();
     batchSize_ = static_cast<int>(moves_.size());

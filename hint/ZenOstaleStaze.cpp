@@ -2,7 +2,7 @@
 
 namespace hint {
 
-ZenOstaleStaze::ZenOstaleStaze(Game& game) : ZenHint(game)
+ZenOstaleStaze::ZenOstaleStaze(const Position& position) : ZenHint(position)
 {
     start("\n\nInicijaliziram \"Zen OstaleStaze\"\n");
 }

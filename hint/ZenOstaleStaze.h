@@ -8,7 +8,7 @@ namespace hint {
 // codes and leave the rest, the first and the last path included, as they were.
 class ZenOstaleStaze : public ZenHint {
   public:
-    explicit ZenOstaleStaze(Game& game);
+    explicit ZenOstaleStaze(const Position& position);
     MoveQueue computeMoves() override;
 };
 

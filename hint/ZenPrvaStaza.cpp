@@ -2,7 +2,7 @@
 
 namespace hint {
 
-ZenPrvaStaza::ZenPrvaStaza(Game& game) : ZenHint(game)
+ZenPrvaStaza::ZenPrvaStaza(const Position& position) : ZenHint(position)
 {
     start("\n\nInicijaliziram \"Zen PrvaStaza\"\n");
 }

@@ -8,7 +8,7 @@ namespace hint {
 // code 1 lies on the centre row.
 class ZenPrvaStaza : public ZenHint {
   public:
-    explicit ZenPrvaStaza(Game& game);
+    explicit ZenPrvaStaza(const Position& position);
     MoveQueue computeMoves() override;
 };
 

@@ -2,7 +2,7 @@
 
 namespace hint {
 
-ZenZadnjaStaza::ZenZadnjaStaza(Game& game) : ZenHint(game)
+ZenZadnjaStaza::ZenZadnjaStaza(const Position& position) : ZenHint(position)
 {
     start("\n\nInicijaliziram \"Zen ZadnjaStaza\"\n");
 }

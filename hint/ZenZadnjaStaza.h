@@ -7,7 +7,7 @@ namespace hint {
 // Puts the last code on the last path with one column move, once the first path is done.
 class ZenZadnjaStaza : public ZenHint {
   public:
-    explicit ZenZadnjaStaza(Game& game);
+    explicit ZenZadnjaStaza(const Position& position);
     MoveQueue computeMoves() override;
 };
 

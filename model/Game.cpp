@@ -2,6 +2,7 @@
 
 #include "AtomicFileConfig.h"
 #include "ColourFile.h"
+#include "CommandIds.h"
 #include "DataFile.h"
 #include "GoalBoard.h"
 #include "SavedGameRecord.h"
@@ -99,15 +100,15 @@ ColourTable BuiltInColours(unsigned n)
 unsigned SizeOfCommand(int command)
 {
     switch (command) {
-    case 2008:
+    case cmd::Size3:
         return 3;
-    case 2009:
+    case cmd::Size5:
         return 5;
-    case 2010:
+    case cmd::Size7:
         return 7;
-    case 2011:
+    case cmd::Size11:
         return 11;
-    case 2012:
+    case cmd::Size13:
         return 13;
     default:
         return command > 0 ? static_cast<unsigned>(command) : 0;
@@ -117,13 +118,13 @@ unsigned SizeOfCommand(int command)
 int TypeOfCommand(int command)
 {
     switch (command) {
-    case 2021:
+    case cmd::TypeBasic:
         return TypeBasic;
-    case 2022:
+    case cmd::TypeFixed:
         return TypeFixed;
-    case 2023:
+    case cmd::TypeHidden:
         return TypeHidden;
-    case 2024:
+    case cmd::TypeZen:
         return TypeZen;
     default:
         return command;
@@ -385,10 +386,19 @@ void Game::BeginDrag()
     redoStack.clear();
 }
 
-void Game::EndDrag(bool wholeBoard)
+void Game::EndDrag(const Move& move)
 {
+    ApplyMove(board, move);
+    if (move.kind == MoveKind::YinYangExchange) {
+        // Shown as a spin: no move is counted, the hint still follows it.
+        CheckCompletion(false);
+        if (!won)
+            host_.HintMoveMade();
+        host_.RefreshTopWindow();
+        return;
+    }
     ArmAutoHint(boardSize);
-    if (!wholeBoard && !board.equals(dragStartBoard)) {
+    if (move.kind != MoveKind::WholeTorus && !board.equals(dragStartBoard)) {
         PlayEffect(SoundMove);
         dirty = true;
         ++moveCount;
@@ -397,6 +407,12 @@ void Game::EndDrag(bool wholeBoard)
     }
     CheckCompletion(false);
     host_.RefreshTopWindow();
+}
+
+void Game::PlayMove(const Move& move)
+{
+    BeginDrag();
+    EndDrag(move);
 }
 
 void Game::LeaveWinScreen()

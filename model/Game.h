@@ -3,6 +3,7 @@
 #include "Effects.h"
 #include "GameTypes.h"
 #include "Matrix.h"
+#include "Move.h"
 #include "Tournament.h"
 
 #include <cstdint>
@@ -118,16 +119,22 @@ class Game {
 
     // --- game rules ---
     void NewGame(unsigned n);
-    void ChangeSize(int command);  // 2008..2012 or the size itself
-    void SetGameType(int command); // 2021..2024 or the type code itself
+    void ChangeSize(int command);  // cmd::Size3 ... cmd::Size13 or the size itself
+    void SetGameType(int command); // cmd::TypeBasic ... cmd::TypeZen or the type code
     void RestartGame();
     void Undo();
     void Redo();
 
-    // Board interaction bookkeeping: a press that starts a drag, and the release.
+    // Every move goes through these. The press that starts a drag: the press sound and
+    // the undo snapshot.
     void BeginDrag();
-    // wholeBoard: the drag shifted the whole torus (not a move).
-    void EndDrag(bool wholeBoard);
+    // The release: makes the move on the board and does the bookkeeping once. A move
+    // that changed the board counts (sound, move count, dirty, the hint told), except a
+    // slide of the whole torus; the yin-yang exchange counts no move but checks the hint.
+    // Then the completion check.
+    void EndDrag(const Move& move);
+    // A whole move at once, press and release: for play without the mouse.
+    void PlayMove(const Move& move);
     // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 

@@ -55,6 +55,15 @@ struct Colour {
 // Entry 0 is the colour under the tiles; tile code c uses entry c mod size.
 using ColourTable = std::vector<Colour>;
 
+// Modulo that is never negative, for torus indices.
+inline int WrapIndex(int i, int n)
+{
+    if (n <= 0)
+        return 0;
+    const int m = i % n;
+    return m < 0 ? m + n : m;
+}
+
 // Milliseconds since the program started.
 using Clock = std::int64_t;
 

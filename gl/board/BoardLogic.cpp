@@ -234,11 +234,13 @@ bool BoardLogic::SpinInProgress()
         ExchangeOnce();
     game_.interactionState = Idle;
     host_.RefreshCanvas();
-    game_.CheckCompletion(false);
+    // The spin made the exchange cell by cell for the eye. The exchange undoes itself:
+    // take it back, so that the move is made once, with the bookkeeping of every move.
+    const Move exchange = Move::Exchange();
+    ApplyMove(game_.board, exchange);
+    game_.EndDrag(exchange);
     host_.UpdateTopWindowUI();
     host_.RefreshTopWindow();
-    if (!game_.won)
-        hints_.advanceHint();
     return false;
 }
 
@@ -454,27 +456,27 @@ void BoardLogic::OnLeftUp(int x, int y)
     UpdateDragOffsets();
     const int dc = ShiftAmount(WholeCells(x - game_.pressX, cellWidth), n);
     const int dr = ShiftAmount(WholeCells(y - game_.pressY, cellHeight), n);
-    const bool wholeBoard = game_.rowDrag && game_.columnDrag;
-    if (wholeBoard && game_.gameType != TypeFixed) {
-        game_.board.rotateAllRows(dc);
-        game_.board.rotateAllColumns(dr);
-    }
-    if (game_.interactionState == PathDrag) {
+    Move move;
+    if (game_.rowDrag && game_.columnDrag) {
+        // FIXED games keep the torus where it is.
+        if (game_.gameType != TypeFixed)
+            move = Move::Torus(dc, dr);
+    } else if (game_.interactionState == PathDrag) {
         if (pathMove)
-            game_.board = pathMove->Result();
+            move = pathMove->Result();
         markedCells.clear();
-    } else if (game_.rowDrag && !game_.columnDrag) {
-        game_.board.rotateRow(dc, lineRow);
-    } else if (game_.columnDrag && !game_.rowDrag) {
-        game_.board.rotateColumn(dr, lineColumn);
+    } else if (game_.rowDrag) {
+        move = Move::Row(lineRow, dc);
+    } else if (game_.columnDrag) {
+        move = Move::Column(lineColumn, dr);
     }
     game_.interactionState = Idle;
     pathMove.reset();
     game_.rowDrag = false;
     game_.columnDrag = false;
-    // Arms the automatic hint, counts a move that changed the board (a whole-torus drag
-    // is none) and runs the completion check.
-    game_.EndDrag(wholeBoard);
+    // Makes the move, arms the automatic hint, counts a move that changed the board (a
+    // whole-torus drag is none) and runs the completion check.
+    game_.EndDrag(move);
     host_.UpdateTopWindowUI();
     host_.RefreshTopWindow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandIds.h"
 #include "GameTypes.h"
 
 // Values of Game::interactionState.
@@ -13,9 +14,9 @@ enum InteractionState : int {
 };
 
 // The automatic hint posts this command.
-inline constexpr int HintCommandId = 10145;
+inline constexpr int HintCommandId = cmd::ShowHint;
 // The menu's exit: the board posts it when its textures cannot be built.
-inline constexpr int ExitGameCommandId = 10149;
+inline constexpr int ExitGameCommandId = cmd::ExitGame;
 
 struct PixelPoint {
     int x = 0;
@@ -46,15 +47,6 @@ struct DragShifts {
     // Whether the goal and hidden passes read their positions back by the shifts.
     bool UnshiftPositions() const { return !ownLine && (!goalTravelsX || !goalTravelsY); }
 };
-
-// Modulo that is never negative, for torus indices.
-inline int WrapIndex(int i, int n)
-{
-    if (n <= 0)
-        return 0;
-    const int m = i % n;
-    return m < 0 ? m + n : m;
-}
 
 // Colour of a tile code: entry code mod the table size; white for an empty table.
 inline Colour ColourOfCode(const ColourTable& table, int code)

@@ -3,7 +3,8 @@
 #include "BoardLogic.h"
 #include "FollowerStep.h"
 #include "Game.h"
-#include "ZenRule.h"
+
+#include <utility>
 
 FullPathMove::FullPathMove(int x, int y, BoardLogic& canvas) : MoveController(x, y, canvas)
 {
@@ -76,57 +77,69 @@ double FullPathMove::ColumnOffset(int /*row*/, int column) const
     return c == n_ / 2 ? 0.0 : lineFollowers_[static_cast<std::size_t>(c)].output();
 }
 
-Matrix FullPathMove::Result()
+Move FullPathMove::Result() const
 {
     if (canvas_.game().gameType == TypeZen)
-        return ZenResult();
-    return PathShiftResult();
+        return ZenShift();
+    return PathShift();
 }
 
-Matrix FullPathMove::PathShiftResult() const
+Cell FullPathMove::OnBoard(Cell centred) const
+{
+    return Cell{WrapIndex(centred.row - rowShift_, n_), WrapIndex(centred.col - columnShift_, n_)};
+}
+
+Move FullPathMove::PathShift() const
 {
     const Game& game = canvas_.game();
-    Matrix b = game.board;
     const auto& paths = game.paths;
-    if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths))
-        return b;
-    b.rotateAllColumns(WrapIndex(rowShift_, n_));
-    b.rotateAllRows(WrapIndex(columnShift_, n_));
-    if (game.rowDrag) {
-        const auto& current = paths[static_cast<std::size_t>(currentPath_)];
-        const auto& start = paths[static_cast<std::size_t>(startPath_)];
-        for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
-            b.rotateRow(WrapIndex(current[j].col - start[j].col, n_), current[j].row);
+    if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths) ||
+        game.rowDrag == game.columnDrag)
+        return Move{};
+    // Each line slides by the distance between the start path's cell and the current
+    // path's cell on it (the centre line's cells all lie on one line: they add up).
+    std::vector<int> amounts(static_cast<std::size_t>(n_), 0);
+    const auto& pathsAlong = game.rowDrag ? paths : columnPaths_;
+    const auto& current = pathsAlong[static_cast<std::size_t>(currentPath_)];
+    const auto& start = pathsAlong[static_cast<std::size_t>(startPath_)];
+    for (std::size_t j = 0; j < current.size() && j < start.size(); ++j) {
+        const Cell line = OnBoard(current[j]);
+        if (game.rowDrag)
+            amounts[static_cast<std::size_t>(line.row)] += current[j].col - start[j].col;
+        else
+            amounts[static_cast<std::size_t>(line.col)] += current[j].row - start[j].row;
     }
-    if (game.columnDrag) {
-        const auto& current = columnPaths_[static_cast<std::size_t>(currentPath_)];
-        const auto& start = columnPaths_[static_cast<std::size_t>(startPath_)];
-        for (std::size_t j = 0; j < current.size() && j < start.size(); ++j)
-            b.rotateColumn(WrapIndex(current[j].row - start[j].row, n_), current[j].col);
-    }
-    b.rotateAllColumns(WrapIndex(-rowShift_, n_));
-    b.rotateAllRows(WrapIndex(-columnShift_, n_));
-    return b;
+    return Move::Path(game.rowDrag, std::move(amounts));
 }
 
-Matrix FullPathMove::ZenResult() const
+Move FullPathMove::ZenShift() const
 {
     const Game& game = canvas_.game();
-    Matrix b = game.board;
     const auto& paths = game.paths;
     if (!ValidPath(currentPath_, paths) || game.rowDrag == game.columnDrag)
-        return b;
+        return Move{};
     // The zen move carries the pressed tile's code onto the cell of the current path that
     // shares its row (row drag) or column (column drag).
     const auto& current = paths[static_cast<std::size_t>(currentPath_)];
     for (const Cell& cell : current) {
         const bool sameLine =
             game.rowDrag ? cell.row == pressCell_.row : cell.col == pressCell_.col;
-        if (sameLine) {
-            hint::applyZenMoveToBoard(
-                b, hint::shiftMove(pressCell_.row, pressCell_.col, cell.row, cell.col));
-            return b;
-        }
+        if (sameLine)
+            return Move::Zen(OnBoard(pressCell_), OnBoard(cell));
     }
+    return Move{};
+}
+
+Matrix FullPathMove::PathShiftResult() const
+{
+    Matrix b = canvas_.game().board;
+    ApplyMove(b, PathShift());
+    return b;
+}
+
+Matrix FullPathMove::ZenResult() const
+{
+    Matrix b = canvas_.game().board;
+    ApplyMove(b, ZenShift());
     return b;
 }

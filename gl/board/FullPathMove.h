@@ -14,15 +14,20 @@ class FullPathMove : public MoveController {
     double RowOffset(int row, int column) const override;
     double ColumnOffset(int row, int column) const override;
     bool Step(double dt) override;
-    Matrix Result() override;
+    Move Result() const override;
 
-    // The board with the rows (columns) of the start path shifted onto the current path.
+    // The rows (columns) of the start path shifted onto the current path.
+    Move PathShift() const;
+    // The zen move from the pressed tile onto the current path: zen games use it; it is
+    // the move the zen hints give, so a followed zen hint recognises it.
+    Move ZenShift() const;
+    // The board after each of them.
     Matrix PathShiftResult() const;
-    // The same move made by the zen rule of the hints: zen games use it, so that a
-    // followed zen hint recognises the player's move.
     Matrix ZenResult() const;
 
   private:
+    // A cell in centred coordinates as a board position.
+    Cell OnBoard(Cell centred) const;
     // Where line c (centred) of a row (column) drag is heading, in drawing units.
     double RowTarget(int c) const;
     double ColumnTarget(int c) const;

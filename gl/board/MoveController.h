@@ -2,13 +2,14 @@
 
 #include "GameTypes.h"
 #include "Matrix.h"
+#include "Move.h"
 
 #include <vector>
 
 class BoardLogic;
 
 // A drag controller: moves several lines of the board at once while the pointer drags,
-// and gives the board that results on release. Cells are in centred coordinates (the
+// and gives the move it makes on release. Cells are in centred coordinates (the
 // yin-yang on the centre cell).
 class MoveController {
   public:
@@ -24,8 +25,8 @@ class MoveController {
     // Moves the lines towards where the pointer wants them over dt seconds; true while
     // they still move.
     virtual bool Step(double /*dt*/) { return false; }
-    // The board after the move.
-    virtual Matrix Result() = 0;
+    // The move made on release.
+    virtual Move Result() const = 0;
 
     // Follows the pointer (canvas pixels): finds the path under it.
     void Update(int y, int x);

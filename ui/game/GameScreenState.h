@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandIds.h"
 #include "LayoutRect.h"
 
 class GlDynamicSlaveButton;
@@ -7,7 +8,7 @@ class GlDynamicSlaveButton;
 // What the panels of the game screen share besides the game itself: the pop-up menu's
 // area and open flag, and which game choice is selected (and shown by the badge).
 struct GameScreenState {
-    static constexpr int InitialChoice = 10124; // 3 x 3, basic game
+    static constexpr int InitialChoice = cmd::InitialGameChoice;
 
     LayoutRect menuArea;
     bool menuOpen = false;

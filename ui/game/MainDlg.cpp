@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "AppServices.h"
 #include "BoardEffects.h"
+#include "CommandIds.h"
 #include "DataFile.h"
 #include "GLWin.h"
 #include "Game.h"
@@ -103,9 +104,9 @@ void MainDlg::BuildPanels()
     hintPanel = host.AddSlave<GlHint>(screen, hints_);
     for (int i = 0; i < 4; ++i)
         menuButtons[static_cast<std::size_t>(i)] =
-            host.AddSlave<GlMenuButton>(screen, hints_, 10146 + i);
+            host.AddSlave<GlMenuButton>(screen, hints_, cmd::OpenSetup + i);
     stat = host.AddSlave<GlStat>();
-    statReset = host.AddSlave<GlSlaveButton>(ModeStatistics, 10150);
+    statReset = host.AddSlave<GlSlaveButton>(ModeStatistics, cmd::ResetStatistics);
     stat->resetButton = statReset;
     bonus = host.AddSlave<GlBonus>();
     score = host.AddSlave<GlScore>();
@@ -120,13 +121,13 @@ void MainDlg::BuildPanels()
     matrixMenu = host.AddSlave<GlSlaveButton>(ModeMatrixMenu, 0);
     for (const auto& [id, key] : GameChoiceKeys())
         gameButtons.push_back(host.AddSlave<GlButton>(screen, hints_, id));
-    redo = host.AddSlave<GlSlaveButton>(255, 10143);
-    undo = host.AddSlave<GlSlaveButton>(255, 10144);
-    hintButton = host.AddSlave<GlSlaveButton>(255, 10145);
+    redo = host.AddSlave<GlSlaveButton>(255, cmd::HintRedo);
+    undo = host.AddSlave<GlSlaveButton>(255, cmd::HintUndo);
+    hintButton = host.AddSlave<GlSlaveButton>(255, cmd::ShowHint);
     help = host.AddSlave<GlHelp>(helpPager_);
-    helpPrevious = host.AddSlave<GlSlaveButton>(ModeHelp, 10151);
-    helpExit = host.AddSlave<GlSlaveButton>(ModeHelp, 10152);
-    helpNext = host.AddSlave<GlSlaveButton>(ModeHelp, 10153);
+    helpPrevious = host.AddSlave<GlSlaveButton>(ModeHelp, cmd::HelpPrevious);
+    helpExit = host.AddSlave<GlSlaveButton>(ModeHelp, cmd::HelpExit);
+    helpNext = host.AddSlave<GlSlaveButton>(ModeHelp, cmd::HelpNext);
     help->previousButton = helpPrevious;
     help->exitButton = helpExit;
     help->nextButton = helpNext;
@@ -134,7 +135,8 @@ void MainDlg::BuildPanels()
     // Sound, music, full screen, automatic hint: a hover box, then its tick box on top.
     const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
                                        GlSetup::AutoHint};
-    const int commands[] = {10154, 10155, 10156, 10157};
+    const int commands[] = {cmd::ToggleSounds, cmd::ToggleMusic, cmd::ToggleFullScreen,
+                            cmd::ToggleAutoHint};
     for (int i = 0; i < 4; ++i) {
         const auto option = static_cast<std::size_t>(options[i]);
         setup->hoverBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);

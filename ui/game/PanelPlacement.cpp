@@ -1,5 +1,7 @@
 #include "PanelPlacement.h"
 
+#include "CommandIds.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -85,11 +87,25 @@ PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
 const std::vector<std::pair<int, const char*>>& GameChoiceKeys()
 {
     static const std::vector<std::pair<int, const char*>> keys = {
-        {10112, "dv3:"},     {10113, "dv5:"},    {10114, "dv7:"},    {10117, "hiddenpath:"},
-        {10118, "fixedyy:"}, {10119, "basic:"},  {10120, "zen:"},    {10122, "dv_3_h:"},
-        {10123, "dv_3_y:"},  {10124, "dv_3_b:"}, {10125, "dv_3_z:"}, {10126, "dv_5_h:"},
-        {10127, "dv_5_y:"},  {10128, "dv_5_b:"}, {10129, "dv_5_z:"}, {10130, "dv_7_h:"},
-        {10131, "dv_7_y:"},  {10132, "dv_7_b:"}, {10133, "dv_7_z:"},
+        {cmd::LevelTour3, "dv3:"},
+        {cmd::LevelTour5, "dv5:"},
+        {cmd::LevelTour7, "dv7:"},
+        {cmd::DifficultyTourHidden, "hiddenpath:"},
+        {cmd::DifficultyTourFixed, "fixedyy:"},
+        {cmd::DifficultyTourBasic, "basic:"},
+        {cmd::DifficultyTourZen, "zen:"},
+        {cmd::SingleGame(0, cmd::SlotHidden), "dv_3_h:"},
+        {cmd::SingleGame(0, cmd::SlotFixed), "dv_3_y:"},
+        {cmd::SingleGame(0, cmd::SlotBasic), "dv_3_b:"},
+        {cmd::SingleGame(0, cmd::SlotZen), "dv_3_z:"},
+        {cmd::SingleGame(1, cmd::SlotHidden), "dv_5_h:"},
+        {cmd::SingleGame(1, cmd::SlotFixed), "dv_5_y:"},
+        {cmd::SingleGame(1, cmd::SlotBasic), "dv_5_b:"},
+        {cmd::SingleGame(1, cmd::SlotZen), "dv_5_z:"},
+        {cmd::SingleGame(2, cmd::SlotHidden), "dv_7_h:"},
+        {cmd::SingleGame(2, cmd::SlotFixed), "dv_7_y:"},
+        {cmd::SingleGame(2, cmd::SlotBasic), "dv_7_b:"},
+        {cmd::SingleGame(2, cmd::SlotZen), "dv_7_z:"},
     };
     return keys;
 }

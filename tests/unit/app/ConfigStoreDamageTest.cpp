@@ -54,9 +54,7 @@ std::string PlayOneWin(const std::string& file)
         game.NewGame(3);
         game.board = game.goalBoard;
         game.board.rotateRow(1, 0);
-        game.BeginDrag();
-        game.board.rotateRow(-1, 0);
-        game.EndDrag(false);
+        game.PlayMove(Move::Row(0, -1));
         game.SaveGame();
         report.AtExit();
     }

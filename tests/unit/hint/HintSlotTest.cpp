@@ -116,9 +116,7 @@ TEST_F(HintTest, AnotherMoveGivingTheSameBoardCountsAsFollowed)
     slot.requestHint();
     ASSERT_EQ(slot.peekMove(), mv(0, 0, 0, 2));
     // Row 0 three cells to the left instead of two to the right.
-    game.BeginDrag();
-    game.board.rotateRow(-3, 0);
-    game.EndDrag(false);
+    game.PlayMove(Move::Row(0, -3));
     EXPECT_EQ(host.count(SoundHintAbort), 0);
     EXPECT_EQ(slot.currentHint().moves().size(), 4u);
     EXPECT_EQ(slot.peekMove(), mv(0, 0, 1, 0));

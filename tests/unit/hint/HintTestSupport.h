@@ -7,7 +7,6 @@
 #include "PathModel.h"
 #include "StdRandom.h"
 #include "TraceLog.h"
-#include "ZenRule.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
@@ -75,24 +74,11 @@ class HintTest : public ::testing::Test {
         hint::TraceLog::instance().clear();
     }
 
-    // The player's move, made on the real board the way the board canvas makes it: a
-    // drag (press, the shift or the zen move, release) or, for the cross swap, the
-    // double click whose spin checks the board and then advances the hint.
+    // The player's move, made on the real board through the game's one way to make a
+    // move: a drag for a shift or a zen move, the double click for the cross swap.
     void play(const hint::HintMove& m)
     {
-        game.BeginDrag();
-        if (m.kind == hint::KindCrossSwap) {
-            hint::applyZenMoveToBoard(game.board, m);
-            game.CheckCompletion(false);
-            if (!game.boardComplete)
-                slot.advanceHint();
-            return;
-        }
-        if (game.gameType == TypeZen)
-            hint::applyZenMoveToBoard(game.board, m);
-        else
-            hint::applyShiftToBoard(game.board, m);
-        game.EndDrag(false);
+        game.PlayMove(hint::boardMove(m, game.board, game.gameType));
     }
 
     // Follows every move of the current hint, checking that the hint's expectation and

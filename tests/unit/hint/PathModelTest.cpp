@@ -33,9 +33,9 @@ TEST(PathModel, ShiftOnABoardMovesTheLineThatIsThereInNormalisedTerms)
     board.at(4, 1) = 0; // yin-yang off the centre
     for (const hint::HintMove& m : {mv(0, 0, 0, 2), mv(4, 3, 1, 3), mv(1, 4, 1, 1)}) {
         Matrix expected = hint::normalise(board);
-        hint::applyShift(expected, m);
+        ApplyMove(expected, hint::centredMove(m, TypeBasic));
         Matrix moved = board;
-        hint::applyShiftToBoard(moved, m);
+        ApplyMove(moved, hint::boardMove(m, moved, TypeBasic));
         EXPECT_TRUE(hint::equalsNormalised(expected, moved)) << testing::PrintToString(m);
     }
 }
@@ -94,7 +94,7 @@ TEST(PathModel, TrackingFollowsTheTileThroughShiftsWithWrapAround)
         // The tracked cell holds the same tile after the shift.
         Matrix board(5);
         board.at(c.cell.row, c.cell.col) = 7;
-        hint::applyShift(board, c.m);
+        ApplyMove(board, hint::centredMove(c.m, TypeBasic));
         EXPECT_EQ(board.at(c.expected.row, c.expected.col), 7);
     }
     CellList list{{0, 2}, {3, 2}, {4, 2}, {1, 1}};

@@ -171,7 +171,7 @@ TEST_F(HintTest, FreeCellSearchTakesTheNearestAndTheLaterOfEqualOnes)
     game.pathComplete.assign(8, false);
     game.pathComplete[0] = game.pathComplete[7] = true;
     {
-        hint::OstaleStaze h(game, 1);
+        hint::OstaleStaze h(hint::positionOf(game), 1);
         EXPECT_EQ(h.findFreeCell({0, 5}, true), (Cell{0, 6}));  // (0,4) and (0,6) both at 1
         EXPECT_EQ(h.findFreeCell({1, 1}, false), (Cell{2, 1})); // (0,1) and (2,1) both at 1
         EXPECT_EQ(h.findFreeCell({2, 2}, true), (Cell{2, 1}));  // (2,3) is on the first path
@@ -179,6 +179,6 @@ TEST_F(HintTest, FreeCellSearchTakesTheNearestAndTheLaterOfEqualOnes)
         EXPECT_EQ(h.pathOf({3, 3}), -1);
         game.pathComplete[static_cast<std::size_t>(h.pathOf({0, 6}))] = true;
     }
-    hint::OstaleStaze h(game, 1);
+    hint::OstaleStaze h(hint::positionOf(game), 1);
     EXPECT_EQ(h.findFreeCell({0, 5}, true), (Cell{0, 4})); // (0,6) now on a complete path
 }

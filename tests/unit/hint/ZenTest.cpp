@@ -89,11 +89,11 @@ TEST(ZenRule, MoveOnAShiftedBoardMatchesTheCentredRule)
         {{3, 6, 1, 4, 5}, {4, 3, 1, 5, 6}, {2, 2, 0, 2, 2}, {6, 5, 1, 3, 4}, {5, 4, 1, 6, 3}});
     for (const HintMove& m : {mv(4, 3, 2, 3), mv(3, 0, 3, 4), hint::crossSwapMove()}) {
         Matrix expected = centred;
-        hint::applyZenMove(expected, m);
+        ApplyMove(expected, hint::centredMove(m, TypeZen));
         Matrix shifted = centred;
         shifted.rotateAllColumns(1);
         shifted.rotateAllRows(3);
-        hint::applyZenMoveToBoard(shifted, m);
+        ApplyMove(shifted, hint::boardMove(m, shifted, TypeZen));
         EXPECT_TRUE(hint::normalise(shifted).equals(expected)) << testing::PrintToString(m);
         int r = -1;
         int c = -1;
@@ -108,7 +108,7 @@ TEST(ZenRule, MovesBetweenEqualCellsChangeNothing)
     const Matrix board = fromRows(
         {{3, 6, 1, 4, 5}, {4, 3, 1, 5, 6}, {2, 2, 0, 2, 2}, {6, 5, 1, 3, 4}, {5, 4, 1, 6, 3}});
     Matrix b = board;
-    hint::applyZenMove(b, mv(1, 3, 1, 3));
+    ApplyMove(b, hint::centredMove(mv(1, 3, 1, 3), TypeZen));
     EXPECT_TRUE(b.equals(board));
 }
 
@@ -122,6 +122,9 @@ TEST_F(HintTest, CentredZenDealsAreSolvedWithinTheBound)
             clock.wallSeconds = seed;
             game.gameType = TypeZen;
             game.NewGame(n);
+            // Without a window no click leaves the last game's win screen: leave it here,
+            // or the hint would not follow a cross swap.
+            game.won = false;
             game.board = hint::normalise(game.board);
             slot.clearHint();
             int moveCount = 0;

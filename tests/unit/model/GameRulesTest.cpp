@@ -249,9 +249,7 @@ TEST_F(GameTest, MovesUndoRedoAndDirty)
     EXPECT_TRUE(game->undoStack.empty());
     const Matrix dealt = game->board;
 
-    game->BeginDrag();
-    game->board.rotateRow(1, 1);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(1, 1));
     EXPECT_EQ(game->moveCount, 1);
     EXPECT_TRUE(game->dirty);
     EXPECT_EQ(host.hintMoves, 1);
@@ -261,11 +259,9 @@ TEST_F(GameTest, MovesUndoRedoAndDirty)
     EXPECT_DOUBLE_EQ(game->autoHintTimer.delay, 5.0);
 
     // A shift of the whole torus is no move; a press without motion is no move either.
+    game->PlayMove(Move::Torus(1, 0));
     game->BeginDrag();
-    game->board.rotateAllRows(1);
-    game->EndDrag(true);
-    game->BeginDrag();
-    game->EndDrag(false);
+    game->EndDrag(Move{});
     EXPECT_EQ(game->moveCount, 1);
     EXPECT_EQ(host.hintMoves, 1);
     EXPECT_EQ(game->undoStack.size(), 3u);
@@ -286,9 +282,7 @@ TEST_F(GameTest, MovesUndoRedoAndDirty)
     // Sounds off: no sound at all.
     game->soundsOn = false;
     const size_t played = host.sounds.size();
-    game->BeginDrag();
-    game->board.rotateColumn(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Column(0, 1));
     EXPECT_EQ(host.sounds.size(), played);
 }
 
@@ -296,9 +290,7 @@ TEST_F(GameTest, UndoIntoASolvedBoardIsAWin)
 {
     game->NewGame(3);
     game->board = game->goalBoard;
-    game->BeginDrag();
-    game->board.rotateRow(1, 2);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(2, 1));
     EXPECT_FALSE(game->won);
     game->Undo();
     EXPECT_TRUE(game->won);
@@ -313,9 +305,7 @@ TEST_F(GameTest, RestartPutsTheStartPositionBack)
     game->NewGame(5);
     WinByMove();
     game->LeaveWinScreen();
-    game->BeginDrag();
-    game->board.rotateColumn(2, 3);
-    game->EndDrag(false);
+    game->PlayMove(Move::Column(3, 2));
     game->elapsedSeconds = 12;
     game->RestartGame();
     EXPECT_TRUE(game->board.equals(game->startBoard));
@@ -331,9 +321,7 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     game->SetGameType(2022); // FIXED
     EXPECT_EQ(game->boardSize, 3u);
 
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->ChangeSize(2009);
     EXPECT_EQ(Stat("ANA/DV3/FIXED/TotalLoses"), 1);
     EXPECT_EQ(game->boardSize, 5u);
@@ -342,9 +330,7 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     EXPECT_DOUBLE_EQ(game->autoHintTimer.delay, 8.0);
 
     // Undone back to the start: nothing to count.
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->Undo();
     game->ChangeSize(5);
     EXPECT_EQ(Stat("ANA/DV5/FIXED/TotalLoses"), -1);
@@ -414,9 +400,7 @@ TEST_F(GameTest, CompletedPathStartsTheSpinWave)
         static_cast<int>(std::count(game->pathComplete.begin(), game->pathComplete.end(), true));
     ASSERT_LT(completeBefore, 4);
     clock.now = 50000;
-    game->BeginDrag();
-    game->board.rotateRow(-1, 1);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(1, -1));
     EXPECT_EQ(game->pathEffect.start, 50000);
     EXPECT_EQ(game->pathEffect.values, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(host.count(SoundPath), 1);

@@ -71,9 +71,7 @@ class GameTest : public ::testing::Test {
     {
         game->board = game->goalBoard;
         game->board.rotateRow(1, 0);
-        game->BeginDrag();
-        game->board.rotateRow(-1, 0);
-        game->EndDrag(false);
+        game->PlayMove(Move::Row(0, -1));
     }
 
     TempFolder dir;

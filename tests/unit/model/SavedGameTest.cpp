@@ -56,9 +56,7 @@ TEST_F(GameTest, SaveAndLoadRestoreAHiddenTournamentGame)
     game->LeaveWinScreen();
     ASSERT_EQ(game->gameType, TypeHidden);
     for (int i = 0; i < 3; ++i) {
-        game->BeginDrag();
-        game->board.rotateColumn(1, i);
-        game->EndDrag(false);
+        game->PlayMove(Move::Column(i, 1));
     }
     game->elapsedSeconds = 42;
     ASSERT_FALSE(game->CheckCompletion(true));
@@ -103,9 +101,7 @@ TEST_F(GameTest, SaveAndLoadRestoreAHiddenTournamentGame)
 TEST_F(GameTest, LoadingAZenGameKeepsTheSavedBoard)
 {
     game->StartSameDifficultyTournament(TypeZen);
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     const Matrix board = game->board;
     game->SaveGame();
     Restart();
@@ -152,9 +148,7 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
     }
 
     game->StartSameDifficultyTournament(TypeHidden);
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     const std::string valid = game->SavedGameText();
     const auto lines = Lines(valid);
     ASSERT_EQ(lines.size(), 24u) << valid;

@@ -77,9 +77,7 @@ TEST_F(GameTest, AbandonedGameScoresZeroInTheAverage)
     game->NewGame(5);
     config->Write("BOB/DV5/BASIC/TotalWins", 1L);
     config->Write("BOB/DV5/BASIC/AverageWin", 500L);
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->ChangeSize(5);
     EXPECT_EQ(Stat("BOB/DV5/BASIC/TotalLoses"), 1);
     EXPECT_EQ(Stat("BOB/DV5/BASIC/AverageWin"), 250);
@@ -219,9 +217,7 @@ TEST_F(GameTest, LostTournamentGameIsReplayed)
     ASSERT_EQ(game->tournament->current, 1u);
     EXPECT_EQ(game->boardSize, 5u);
 
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->ChangeSize(7); // the tournament decides the size
     EXPECT_EQ(game->boardSize, 5u);
     EXPECT_EQ(game->gameType, TypeHidden);
@@ -233,16 +229,12 @@ TEST_F(GameTest, LostTournamentGameIsReplayed)
 TEST_F(GameTest, LeavingAGameForATournamentOrBackCountsUnderTheGameLeft)
 {
     game->NewGame(5);
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->StartSameLevelTournament(3);
     EXPECT_EQ(Stat("/DV5/BASIC/TotalLoses"), 1);
     EXPECT_EQ(Stat("/TOURNAMENT/DV3/TotalLoses"), -1);
 
-    game->BeginDrag();
-    game->board.rotateRow(1, 0);
-    game->EndDrag(false);
+    game->PlayMove(Move::Row(0, 1));
     game->StartSingleGame(2010, 2024);
     EXPECT_FALSE(game->tournamentActive);
     EXPECT_EQ(game->boardSize, 7u);

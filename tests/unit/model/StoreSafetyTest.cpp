@@ -54,19 +54,12 @@ class StoreSafety : public ::testing::Test {
         return v.utf8_string();
     }
 
-    void Move()
-    {
-        game->BeginDrag();
-        game->board.rotateColumn(1, 0);
-        game->EndDrag(false);
-    }
+    void PlayOneMove() { game->PlayMove(Move::Column(0, 1)); }
     void WinByMove()
     {
         game->board = game->goalBoard;
         game->board.rotateRow(1, 0);
-        game->BeginDrag();
-        game->board.rotateRow(-1, 0);
-        game->EndDrag(false);
+        game->PlayMove(Move::Row(0, -1));
     }
     // The next start of the program after a crash: nothing was saved at exit.
     void StartAgain()
@@ -100,7 +93,7 @@ TEST_F(StoreSafety, AWinAndItsSavedGameAreOneWriteAndCountOnceAfterACrash)
         }
         const std::string prefix = tournament ? "ANA/TOURNAMENT/BASIC/" : "ANA/DV3/BASIC/";
         const long winsBefore = std::max(OnDisk(prefix + "TotalWins"), 0L);
-        Move();
+        PlayOneMove();
         const int writesBefore = store->writes;
         WinByMove();
         ASSERT_TRUE(game->won);
@@ -116,13 +109,9 @@ TEST_F(StoreSafety, AWinAndItsSavedGameAreOneWriteAndCountOnceAfterACrash)
         EXPECT_FALSE(game->won);
         EXPECT_EQ(OnDisk(prefix + "TotalWins"), winsBefore + 1);
         // Moving the solved board about, even away and back, wins nothing more.
-        game->BeginDrag();
-        game->board.rotateAllRows(1);
-        game->EndDrag(false);
-        Move();
-        game->BeginDrag();
-        game->board.rotateColumn(-1, 0);
-        game->EndDrag(false);
+        game->PlayMove(Move::Torus(1, 0));
+        PlayOneMove();
+        game->PlayMove(Move::Column(0, -1));
         EXPECT_TRUE(game->boardComplete);
         EXPECT_FALSE(game->won);
         EXPECT_EQ(OnDisk(prefix + "TotalWins"), winsBefore + 1);
@@ -137,7 +126,7 @@ TEST_F(StoreSafety, AWinAndItsSavedGameAreOneWriteAndCountOnceAfterACrash)
 TEST_F(StoreSafety, ALossAndTheGameThatReplacesItAreOneWrite)
 {
     game->NewGame(5);
-    Move();
+    PlayOneMove();
     const int writesBefore = store->writes;
     game->ChangeSize(3);
     EXPECT_EQ(store->writes, writesBefore + 1);
@@ -151,9 +140,9 @@ TEST_F(StoreSafety, TheGameInProgressIsSavedSoonAfterAMoveNotAtEveryMove)
 {
     game->NewGame(5);
     const int writesBefore = store->writes;
-    Move();
+    PlayOneMove();
     clock.now += Game::kSaveDelay - 1;
-    Move();
+    PlayOneMove();
     game->SaveIfDue();
     EXPECT_EQ(store->writes, writesBefore) << "a write per move";
     EXPECT_EQ(SavedOnDisk(), "");
@@ -191,7 +180,7 @@ TEST_F(StoreSafety, CountersAtTheirLargestValueStayThere)
             store->Write(wxString("ANA/DV3/BASIC/") + name, 0L);
         store->Write(wxString("ANA/DV3/BASIC/") + c.key, LONG_MAX);
         store->Write("ANA/DV3/BASIC/AverageWin", LONG_MAX);
-        Move();
+        PlayOneMove();
         if (c.win)
             WinByMove();
         else

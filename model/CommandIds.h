@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers of the commands the application handles.
+// Numbers of the commands the application handles. Every layer names them from here.
 namespace cmd {
 
 // Menu-style commands, also issued internally by building a command event with the id.
@@ -34,9 +34,13 @@ enum GlCommand : int {
     GlFirst = 10112,
     // Same-level tournaments over size 3, 5, 7, 11.
     LevelTour3 = 10112,
+    LevelTour5 = 10113,
+    LevelTour7 = 10114,
     LevelTour11 = 10115,
     // Same-difficulty tournaments over HIDDEN, FIXED, BASIC, ZEN.
     DifficultyTourHidden = 10117,
+    DifficultyTourFixed = 10118,
+    DifficultyTourBasic = 10119,
     DifficultyTourZen = 10120,
     // Single games: four per size (HIDDEN, FIXED, BASIC, ZEN) for sizes 3, 5, 7, 11.
     SingleGameFirst = 10122,
@@ -59,5 +63,17 @@ enum GlCommand : int {
     ToggleAutoHint = 10157,
     GlLast = 10157,
 };
+
+// The single games come four per size, sizes 3, 5, 7, 11 in this order (SizeSlot), and
+// in each the types in this order:
+enum TypeSlot : int { SlotHidden = 0, SlotFixed = 1, SlotBasic = 2, SlotZen = 3 };
+
+constexpr int SingleGame(int sizeSlot, TypeSlot type)
+{
+    return SingleGameFirst + 4 * sizeSlot + type;
+}
+
+// The game choice selected before the player picks one: 3 x 3, basic game.
+inline constexpr int InitialGameChoice = SingleGame(0, SlotBasic);
 
 } // namespace cmd

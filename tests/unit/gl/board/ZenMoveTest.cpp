@@ -1,7 +1,7 @@
 #include "BoardTestSupport.h"
 
 #include "FullPathMove.h"
-#include "ZenRule.h"
+#include "Hint.h"
 
 #include <random>
 
@@ -68,8 +68,8 @@ TEST_F(ZenMoveTest, PlayerMoveEqualsTheZenRule)
                 Matrix expected = game->board;
                 const Cell cf = Centred(from);
                 const Cell ct = Centred(to);
-                hint::applyZenMoveToBoard(expected,
-                                          hint::shiftMove(cf.row, cf.col, ct.row, ct.col));
+                ApplyMove(expected, hint::boardMove(hint::shiftMove(cf.row, cf.col, ct.row, ct.col),
+                                                    expected, TypeZen));
                 const int before = game->moveCount;
                 PlayerMove(from, to);
                 ASSERT_EQ(game->board, expected) << "n " << n << " seed " << seed << " move " << k;
