@@ -59,6 +59,15 @@ void KeyboardCursor::Release()
     heldX_ = heldY_ = 0;
 }
 
+Cell KeyboardCursor::Shown() const
+{
+    if (!holding_ || logic_.cellWidth <= 0 || logic_.cellHeight <= 0)
+        return Cell{row, column};
+    const int n = logic_.N();
+    return Cell{WrapIndex(row + heldY_ / logic_.cellHeight, n),
+                WrapIndex(column + heldX_ / logic_.cellWidth, n)};
+}
+
 void KeyboardCursor::Arrow(int dr, int dc, bool shift)
 {
     const bool wasVisible = visible;

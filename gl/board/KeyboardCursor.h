@@ -32,6 +32,8 @@ class KeyboardCursor {
     bool HoldingPath() const { return holding_; }
     // The pointer moved over the board: the mouse takes over.
     void Hide() { visible = false; }
+    // The cell the cursor frame is drawn on: a held path carries it along.
+    Cell Shown() const;
 
   private:
     bool Ready() const;
