@@ -39,7 +39,6 @@ const GroupBFile groupB[] = {
     {"menuBG1.png", true, true},
     {"stat.png", true, true},
     {"stat-reset.png", true, true},
-    {"stat-reset-confirm.png", true, true},
     {"bonus.png", true, true},
     {"tour-bonus.png", true, true},
     {"tour-bonus-total.png", true, true},
@@ -84,12 +83,12 @@ const Upload uploadsBeforeTiles[] = {
     {"menuBG1.png", TextureFormat::RGBA},
     {"stat.png", TextureFormat::RGBA},
     {"stat-reset.png", TextureFormat::RGBA},
-    {"stat-reset-confirm.png", TextureFormat::RGBA},
     {"bonus.png", TextureFormat::RGBA},
     {"tour-bonus.png", TextureFormat::RGBA},
     {"tour-bonus-total.png", TextureFormat::RGBA},
     {"MatrixMenu.png", TextureFormat::RGBA},
 };
+const char* const kResetConfirm = "stat-reset-confirm.png";
 const char* const uploadsAfterTiles[] = {"undo0.png", "undo1.png", "redo0.png", "Redo1.png"};
 
 void Regenerate(TextureName& name)
@@ -169,6 +168,13 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         }
         if (!badges.Load(rootFolder))
             return false;
+        // The armed RESET picture is ours alone: game data without it keeps the usual one.
+        wxImage confirm = LoadImage(rootFolder, kResetConfirm, true);
+        if (confirm.IsOk()) {
+            images[kResetConfirm] = std::move(confirm);
+            if (names[kResetConfirm] == 0)
+                glGenTextures(1, &names[kResetConfirm]);
+        }
     }
 
     // 4. Uploads, stopping at the first failure.
@@ -193,6 +199,9 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         if (!UploadTexture(Image(file), Name(file), TextureFormat::RGBA))
             return false;
     }
+    if (images.count(kResetConfirm) != 0 && names[kResetConfirm] != 0 &&
+        !UploadTexture(Image(kResetConfirm), names[kResetConfirm], TextureFormat::RGBA))
+        return false;
 
     firstLoad = false;
     return true;

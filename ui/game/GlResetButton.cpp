@@ -5,8 +5,9 @@
 
 void GlResetButton::Draw()
 {
-    if (confirm.Armed(App().Now()))
-        DrawButtonQuad(App().Textures().Name("stat-reset-confirm.png"));
+    const TextureName armed = App().Textures().Name("stat-reset-confirm.png");
+    if (confirm.Armed(App().Now()) && armed != 0)
+        DrawButtonQuad(armed);
     else
         GlSlaveButton::Draw();
 }
