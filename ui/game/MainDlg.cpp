@@ -389,7 +389,8 @@ void MainDlg::OnMotion(wxMouseEvent& event)
 
 void MainDlg::OnKey(wxKeyEvent&)
 {
-    // The game screen ignores the keyboard.
+    // The game's keys are taken by the char hook first; what reaches the dialog itself is
+    // not the game's.
 }
 
 void MainDlg::OnCharHook(wxKeyEvent& event)
