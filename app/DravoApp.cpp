@@ -284,6 +284,11 @@ void DravoApp::ReloadTilePictures()
         windows_->ReloadTilePictures();
 }
 
+void DravoApp::ReportMissingPicture(const std::string& file)
+{
+    messages_.ShowMessage("Problem loading '" + file + "'");
+}
+
 void DravoApp::HintMoveMade()
 {
     if (hints_)

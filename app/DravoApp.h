@@ -71,6 +71,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void RelayoutMainWindow() override;
     void ReloadTilePictures() override;
     void HintMoveMade() override;
+    void ReportMissingPicture(const std::string& file) override;
     void CloseMainWindow() override;
     void ShowHelpContents() override;
     void ShowAbout() override;

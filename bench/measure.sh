@@ -210,6 +210,8 @@ session()
     measure_cpu "$pid" 10 "$log"
     F[$label,start]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS)"
     F[$label,start_busy]=$BUSY
+    # Every mapping's resident size, for a breakdown by library (kept with E2E_KEEP=1).
+    cp "/proc/$pid/smaps" "$E2E_WORK/$label-start.smaps" 2>/dev/null
     e2e_type "$SS_NAME"
     ss_click_key start new_game:
     ss_gone "$pid" || e2e_fail "$label: the start screen stayed"
@@ -286,6 +288,8 @@ session()
     kill -0 "$pid" 2>/dev/null || e2e_fail "$label: the game ended during the drag"
 
     local hwm rss drivers libs heap anon
+    cp "/proc/$pid/smaps" "$E2E_WORK/$label-game7.smaps" 2>/dev/null
+    cp "/proc/$pid/status" "$E2E_WORK/$label-game7.status" 2>/dev/null
     hwm=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status")
     rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status")
     read -r drivers libs heap anon <<<"$(memory_kinds "$pid")"

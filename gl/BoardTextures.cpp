@@ -55,7 +55,7 @@ bool BoardTextures::Build(const TextureSet& set, const std::vector<wxImage>& til
     glGenTextures(1, &names["yyng.png"]);
 
     for (const Upload& upload : uploadsBeforeTiles) {
-        if (!UploadTexture(set.Image(upload.name), names[upload.name], upload.format))
+        if (!UploadTexture(set.Picture(upload.name), names[upload.name], upload.format))
             return false;
     }
     if (!UploadTexture(set.Image("t1.png"), tiles[0], TextureFormat::RGB))

@@ -14,7 +14,7 @@ class TextureSet;
 class BoardTextures {
   public:
     // Releases the previous names and uploads fresh copies of the pictures that the
-    // texture set has decoded (its load must have run first). Stops at the first failed
+    // texture set has decoded or reads again (its load must have run first). Stops at the first failed
     // upload and returns false; the board canvas reports that itself.
     bool Build(const TextureSet& set, const std::vector<wxImage>& tileImages);
     // The same with the application's texture set and tile pictures.

@@ -91,6 +91,22 @@ const Upload uploadsBeforeTiles[] = {
 const char* const kResetConfirm = "stat-reset-confirm.png";
 const char* const uploadsAfterTiles[] = {"undo0.png", "undo1.png", "redo0.png", "Redo1.png"};
 
+// The group B pictures the board canvas also makes textures of.
+bool BoardDraws(const std::string& file)
+{
+    for (const GroupBFile& f : groupB)
+        if (file == f.name)
+            return !f.named || file == "cross.png";
+    return false;
+}
+
+// The end-of-game pictures: a quarter of the decoded pictures' memory, drawn only by the
+// board, and quick to read again.
+bool IsEndPicture(const std::string& file)
+{
+    return file == "EQ0.png" || file == "EQ1.png" || file == "ZenEQ0.png" || file == "ZenEQ1.png";
+}
+
 void Regenerate(TextureName& name)
 {
     if (name != 0)
@@ -122,6 +138,29 @@ const wxImage& TextureSet::Image(const std::string& file) const
     static const wxImage none;
     const auto it = images.find(file);
     return it == images.end() ? none : it->second;
+}
+
+void TextureSet::ReleaseUploadedPictures()
+{
+    if (firstLoad)
+        return;
+    for (const GroupBFile& file : groupB) {
+        if (!file.named && !file.mirrored && IsEndPicture(file.name)) {
+            images.erase(file.name);
+            reread_.insert(file.name);
+        }
+        if (!file.named || BoardDraws(file.name))
+            continue;
+        images.erase(file.name);
+        released_.insert(file.name);
+    }
+}
+
+wxImage TextureSet::Picture(const std::string& file) const
+{
+    if (reread_.contains(file) && !images.contains(file))
+        return LoadImage(rootFolder_, file, false);
+    return Image(file);
 }
 
 bool TextureSet::Load(MasterWindow& backWindow)
@@ -161,6 +200,7 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         if (!LoadInto(images, sizeFolder, file, false))
             return false;
     }
+    rootFolder_ = rootFolder;
     if (firstLoad) {
         for (const GroupBFile& file : groupB) {
             if (!LoadInto(images, rootFolder, file.name, file.mirrored))
@@ -177,13 +217,24 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         }
     }
 
+    // The background as the window was laid out with it, or read again from the size
+    // folder when the back window no longer keeps it.
+    wxImage reread;
+    if (!backWindow.backgroundImage) {
+        reread = LoadImage(sizeFolder, "background.png", true);
+        if (!reread.IsOk()) {
+            ShowGlMessage("Problem loading 'background.png'");
+            return false;
+        }
+    }
+
     // 4. Uploads, stopping at the first failure.
-    static const wxImage noBackground;
-    const wxImage& background =
-        backWindow.backgroundImage ? *backWindow.backgroundImage : noBackground;
+    const wxImage& background = backWindow.backgroundImage ? *backWindow.backgroundImage : reread;
     if (!UploadTexture(background, backWindow.backgroundTexture, TextureFormat::RGB))
         return false;
     for (const Upload& upload : uploadsBeforeTiles) {
+        if (released_.contains(upload.name))
+            continue; // its texture from an earlier load stands
         if (!UploadTexture(Image(upload.name), Name(upload.name), upload.format))
             return false;
     }
@@ -196,6 +247,8 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
             return false;
     }
     for (const char* file : uploadsAfterTiles) {
+        if (released_.contains(file))
+            continue;
         if (!UploadTexture(Image(file), Name(file), TextureFormat::RGBA))
             return false;
     }

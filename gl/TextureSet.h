@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class MasterWindow;
 // The application-wide pictures and their texture names in the back window's GL
 // context. Group A pictures come from the size folder and are reloaded at every load;
 // group B pictures come from the root folder and are loaded once per program run.
-// Every picture is re-uploaded at every load.
+// Every picture is re-uploaded at every load, but for those released after their upload.
 class TextureSet {
   public:
     // Runs in the back window's context: regenerates the group A names (and the back
@@ -25,6 +26,13 @@ class TextureSet {
               BadgeTextures& badges, const std::string& rootFolder, const std::string& sizeFolder);
     // The same with the application's tile pictures, badges and data folders.
     bool Load(MasterWindow& backWindow);
+    // Once a load has succeeded: drops the decoded group B pictures that only the back
+    // window draws (their textures keep their names, so later loads leave them as they
+    // are) and the large end-of-game pictures, which Picture reads again for the board.
+    void ReleaseUploadedPictures();
+    // A decoded picture by file name as Image gives it, or read again from the root folder
+    // of the last load when it was released; an invalid image when there is none.
+    wxImage Picture(const std::string& file) const;
 
     // Texture name of a picture by its file name as listed ("bar.png", "Redo1.png", ...);
     // 0 when there is none. "t1.png" and the tiles are in tiles.
@@ -38,4 +46,9 @@ class TextureSet {
     std::map<std::string, wxImage> images;
     // Set until the first load of the program run has succeeded.
     bool firstLoad = true;
+
+  private:
+    std::set<std::string> released_; // the back window's, with their textures kept
+    std::set<std::string> reread_;   // the board's, read again when it builds
+    std::string rootFolder_;
 };

@@ -64,3 +64,18 @@ std::string FindDataFile(const std::string& folder, const std::string& name)
     }
     return found;
 }
+
+std::string MissingTilePicture(const std::string& dataFolder, unsigned n)
+{
+    const std::string sizeFolder = "DV" + std::to_string(n);
+    std::error_code ec;
+    const std::string folder = FindDataFile(dataFolder, sizeFolder);
+    if (dataFolder.empty() || !fs::is_directory(folder, ec))
+        return {};
+    for (unsigned k = 1; k <= n + 1; ++k) {
+        const std::string name = std::to_string(k) + ".png";
+        if (!fs::is_regular_file(FindDataFile(folder, name), ec))
+            return sizeFolder + "/" + name;
+    }
+    return {};
+}

@@ -305,6 +305,12 @@ void Game::ChangeSize(int command)
     }
     if (!IsBoardSize(n))
         return;
+    // A size whose folder lacks a tile picture would deal blank tiles: keep the game.
+    const std::string missing = MissingTilePicture(dataFolder, n);
+    if (!missing.empty()) {
+        host_.ReportMissingPicture(missing);
+        return;
+    }
     // A loss and the game that replaces the abandoned one reach the store together.
     StoreUpdate update(config_);
     const bool abandoned = dirty;

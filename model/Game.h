@@ -32,6 +32,9 @@ class GameHost {
     virtual void ReloadTilePictures() = 0;
     // Tells the current hint that the player made a move.
     virtual void HintMoveMade() = 0;
+    // Tells the player that a picture the game needs is missing (path inside the data
+    // folder, e.g. "DV5/3.png").
+    virtual void ReportMissingPicture(const std::string& file) { (void)file; }
 };
 
 class GameClock {

@@ -84,7 +84,8 @@ void EndPathEffectIfShown(PathEffect& effect)
     effect.follower.reset(0.0);
 }
 
-// One step of every continuous effect at clock time t; true while any of them moves.
+// One step of every continuous effect at clock time t; true while any of them but the
+// hint's blink moves (the blink never rests while a hint shows).
 bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
 {
     Game& game = canvas.game();
@@ -114,10 +115,8 @@ bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
         }
     }
 
-    if (hintShown) {
+    if (hintShown)
         canvas.hintFade.step(OddSecond(t) ? 1.0 : 0.0, dt);
-        moving = true;
-    }
 
     if (game.won)
         moving = StepEndBlink(canvas, dt) || moving;
@@ -193,21 +192,30 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
         result.panelsChanged = result.panelsChanged || !spinning;
     }
 
+    const bool changedBeforeSteps = result.boardChanged || result.animating;
     // Something that was at rest starts from now; a long gap is not replayed.
     if (!canvas.effectsMoving)
         canvas.lastTick = std::max(canvas.lastTick, now - StepMilliseconds);
     canvas.lastTick = std::max(canvas.lastTick, now - MaxCatchUpMilliseconds);
     bool moving = canvas.effectsMoving;
+    bool others = canvas.effectsBesideHintMoving;
     bool stepped = false;
     while (canvas.lastTick + StepMilliseconds <= now) {
         canvas.lastTick += StepMilliseconds;
-        moving = StepEffects(canvas, canvas.lastTick, StepMilliseconds / 1000.0, hintShown);
+        others = StepEffects(canvas, canvas.lastTick, StepMilliseconds / 1000.0, hintShown);
+        moving = others || hintShown;
         stepped = true;
     }
+    // A hint that came since the last step blinks from this tick on, whatever the next
+    // one's distance.
+    moving = moving || hintShown;
     if (stepped && (moving || canvas.effectsMoving))
         result.boardChanged = true;
+    const bool othersChanged = stepped && (others || canvas.effectsBesideHintMoving);
     canvas.effectsMoving = moving;
+    canvas.effectsBesideHintMoving = others;
     result.animating = result.animating || moving;
+    result.onlyHintBlinks = hintShown && !changedBeforeSteps && !othersChanged && !others;
 
     // A spin scheduled by a completed path falls due later.
     for (const auto& row : game.cellEffects)
@@ -279,6 +287,62 @@ HintOverlay PlaceHint(const hint::HintMove& m, Cell yinYang, int n, Cell pivot)
         o.crossY = s * (n - 1 - (pivot.row + yinYang.row - n / 2)) - 1.0;
     }
     return o;
+}
+
+std::vector<BoardArea> HintAreasOf(const hint::HintMove& m, Cell yinYang, int n, Cell pivot)
+{
+    std::vector<BoardArea> areas;
+    if (!m.valid || n <= 0)
+        return areas;
+    const double s = 2.0 / n;
+    // Cells by their drawn row (counted from the bottom) and column.
+    const auto cell = [&](int a, int c) {
+        a = WrapIndex(a, n);
+        c = WrapIndex(c, n);
+        return BoardArea{c * s - 1.0, a * s - 1.0, (c + 1) * s - 1.0, (a + 1) * s - 1.0};
+    };
+    if (m.kind == hint::KindCrossSwap) {
+        areas.push_back(cell(n - 1 - yinYang.row, yinYang.col));
+        return areas;
+    }
+    const int dr = ShortestWrap(m.toRow - m.fromRow, n);
+    const int dc = ShortestWrap(m.toCol - m.fromCol, n);
+    if (dr != 0 && dc != 0)
+        return areas;
+    // Where the tile to move is drawn, as the arrow is placed: centred on the yin-yang.
+    const int a0 = n - 1 - (m.fromRow + yinYang.row - n / 2);
+    const int c0 = m.fromCol + yinYang.col - n / 2;
+    const int steps = std::abs(dr) + std::abs(dc);
+    const int da = dr > 0 ? -1 : (dr < 0 ? 1 : 0);
+    const int dcol = dc > 0 ? 1 : (dc < 0 ? -1 : 0);
+    // One rectangle per unbroken run of cells: a run breaks where the torus wraps.
+    for (int k = 0; k <= steps; ++k) {
+        const BoardArea next = cell(a0 + k * da, c0 + k * dcol);
+        BoardArea* last = areas.empty() ? nullptr : &areas.back();
+        if (last != nullptr && dcol != 0 && next.y0 == last->y0 &&
+            (next.x0 == last->x1 || next.x1 == last->x0)) {
+            last->x0 = std::min(last->x0, next.x0);
+            last->x1 = std::max(last->x1, next.x1);
+        } else if (last != nullptr && da != 0 && next.x0 == last->x0 &&
+                   (next.y0 == last->y1 || next.y1 == last->y0)) {
+            last->y0 = std::min(last->y0, next.y0);
+            last->y1 = std::max(last->y1, next.y1);
+        } else {
+            areas.push_back(next);
+        }
+    }
+    if (pivot.row != -1 && pivot.col != -1)
+        areas.push_back(
+            cell(n - 1 - (pivot.row + yinYang.row - n / 2), pivot.col + yinYang.col - n / 2));
+    return areas;
+}
+
+std::vector<BoardArea> HintAreas(const BoardLogic& canvas)
+{
+    Cell pivot{-1, -1};
+    if (const hint::Hint* h = canvas.hints().peekHint())
+        pivot = h->pivotCell();
+    return HintAreasOf(canvas.hints().nextMove(), canvas.YinYang(), canvas.N(), pivot);
 }
 
 HintOverlay HintOverlayFor(const BoardLogic& canvas)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 class BoardLogic;
 class Game;
@@ -27,7 +28,10 @@ struct TickResult {
     bool panelsChanged = false; // the panels show something new (hint card, screen mode)
     bool clockChanged = false;  // the game clock shows a new second
     bool animating = false;     // something moves: tick again at the next frame
-    Clock wakeAt = NoTick;      // otherwise the time something falls due
+    // All that moves on the board is the hint's blink: it is slow, so a modest frame rate
+    // shows it as well, and only its cells (HintAreas) need drawing again.
+    bool onlyHintBlinks = false;
+    Clock wakeAt = NoTick; // otherwise the time something falls due
     void WakeAt(Clock at) { wakeAt = std::min(wakeAt, at); }
 };
 
@@ -84,6 +88,21 @@ HintOverlay HintOverlayFor(const BoardLogic& canvas);
 // Places a hint move (normalised cells) and the pivot cell ({-1, -1} for none) on a board
 // of side n whose yin-yang stands at yinYang.
 HintOverlay PlaceHint(const hint::HintMove& m, Cell yinYang, int n, Cell pivot);
+
+// A rectangle of the board in its drawing coordinates (-1 to 1 across both ways).
+struct BoardArea {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double x1 = 0.0;
+    double y1 = 0.0;
+    bool operator==(const BoardArea&) const = default;
+};
+// What the hint's blink changes on the board: the cells its arrow passes over from the tile
+// to move to its target (one run, or two where it wraps round the torus) and its pivot's
+// cell, or the yin-yang's cell for a swap. Empty when no hint shows or for a move no arrow
+// is drawn along.
+std::vector<BoardArea> HintAreas(const BoardLogic& canvas);
+std::vector<BoardArea> HintAreasOf(const hint::HintMove& m, Cell yinYang, int n, Cell pivot);
 
 // The shortest way round the torus for a difference of indices.
 int ShortestWrap(int d, int n);

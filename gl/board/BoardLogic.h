@@ -54,6 +54,8 @@ class BoardLogic {
     // The clock time the effects have advanced to, and whether they still moved then.
     Clock lastTick = 0;
     bool effectsMoving = true;
+    // The same for the effects beside the hint's blink.
+    bool effectsBesideHintMoving = true;
     // Whether the game clock ran at the last tick (it counts its first second at once).
     bool clockRunning = false;
 

@@ -14,6 +14,8 @@ enum InteractionState : int {
 
 // The automatic hint posts this command.
 inline constexpr int HintCommandId = 10145;
+// The menu's exit: the board posts it when its textures cannot be built.
+inline constexpr int ExitGameCommandId = 10149;
 
 struct PixelPoint {
     int x = 0;

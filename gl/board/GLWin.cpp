@@ -8,6 +8,7 @@
 #include "GlMessage.h"
 #include "HintSlot.h"
 #include "PaintLog.h"
+#include "ReleaseMemory.h"
 #include "SwapPacing.h"
 
 #include <wx/config.h>
@@ -16,6 +17,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 // The window-system side of the board logic.
@@ -125,9 +128,60 @@ void GLWin::OnPaint(wxPaintEvent&)
         swapPaced_ = true;
     }
     paint_log::Note("board");
+    const bool building = !game_.glReady;
     BuildTexturesIfDue();
     RenderFrame();
     SwapBuffers();
+    if (building)
+        // The pictures decoded for the textures and the driver's work for the first frame
+        // of a new game leave free heap behind: give it back.
+        ReleaseFreedMemory();
+    glGetIntegerv(GL_VIEWPORT, boardViewport_.data());
+    shownHintAreas_ = board_effects::HintAreas(*logic_);
+}
+
+bool GLWin::ShowHintAreas()
+{
+    if (!game_.glReady || !logic_->texturesOk || !MakeCurrent())
+        return false;
+    // The arrow must stand where the last whole frame drew it.
+    const std::vector<board_effects::BoardArea> areas = board_effects::HintAreas(*logic_);
+    if (areas.empty() || areas != shownHintAreas_)
+        return false;
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    const auto [vx, vy, vw, vh] = boardViewport_;
+    if (vw <= 0 || vh <= 0)
+        return false;
+    // A margin of a few pixels takes in what the arrow's edges blend into.
+    const int margin = static_cast<int>(std::ceil(3 * GetContentScaleFactor()));
+    std::vector<std::array<int, 4>> rects;
+    for (const board_effects::BoardArea& a : areas) {
+        const int x0 =
+            std::max(0, static_cast<int>(std::floor(vx + (a.x0 + 1.0) / 2.0 * vw)) - margin);
+        const int y0 =
+            std::max(0, static_cast<int>(std::floor(vy + (a.y0 + 1.0) / 2.0 * vh)) - margin);
+        const int x1 =
+            std::min(size.x, static_cast<int>(std::ceil(vx + (a.x1 + 1.0) / 2.0 * vw)) + margin);
+        const int y1 =
+            std::min(size.y, static_cast<int>(std::ceil(vy + (a.y1 + 1.0) / 2.0 * vh)) + margin);
+        if (x1 > x0 && y1 > y0)
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (rects.empty())
+        return false;
+    // Each rectangle is drawn whole again, so nothing depends on what the back buffer held.
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [x, y, w, h] : rects) {
+        glScissor(x, y, w, h);
+        RenderFrame();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+    for (const auto& [x, y, w, h] : rects)
+        if (!swap_pacing::ShowRectangle(x, y, w, h))
+            return false;
+    paint_log::Note("hint");
+    return true;
 }
 
 void GLWin::BuildTexturesIfDue()
@@ -137,8 +191,11 @@ void GLWin::BuildTexturesIfDue()
     logic_->texturesOk = HasAppServices() && boardTextures_.Build();
     // Set even after a failure: the build is tried again only after the next new game.
     game_.glReady = true;
-    if (!logic_->texturesOk)
+    if (!logic_->texturesOk) {
         ShowGlMessage("Unable to initialize OpenGL\n quitting.");
+        // The message says so: end the way the menu's exit does, saving the game.
+        host_->PostCommand(ExitGameCommandId);
+    }
 }
 
 void GLWin::RenderFrame()

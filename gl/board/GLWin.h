@@ -1,13 +1,16 @@
 #pragma once
 
+#include "BoardEffects.h"
 #include "BoardLogic.h"
 #include "BoardTextures.h"
 #include "KeyboardCursor.h"
 
 #include <wx/glcanvas.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Game;
 namespace hint {
@@ -46,6 +49,9 @@ class GLWin : public wxGLCanvas {
     void BuildTexturesIfDue();
     // Draws one frame into the back buffer without swapping.
     void RenderFrame();
+    // A frame in which only the hint's blink moved: draws and shows the hint's cells alone.
+    // False when that cannot be done (the canvas must then be repainted whole).
+    bool ShowHintAreas();
 
     void DrawGoalLayer();
     void DrawTiles();
@@ -78,4 +84,8 @@ class GLWin : public wxGLCanvas {
     BoardTextures boardTextures_;
     bool swapPaced_ = false;
     wxPoint lastPointer_{-1, -1};
+    // Where the board was drawn at the last whole paint (x, y, width, height in pixels),
+    // and the hint's cells then: a partial frame redraws only those.
+    std::array<int, 4> boardViewport_{};
+    std::vector<board_effects::BoardArea> shownHintAreas_;
 };

@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The game's outside world for headless tests: a clock that moves only when a test moves
@@ -24,6 +25,7 @@ class RecordingHost : public GameHost {
     void UpdateTopWindowNow() override { ++updates; }
     void RelayoutMainWindow() override { ++relayouts; }
     void ReloadTilePictures() override { ++tileReloads; }
+    void ReportMissingPicture(const std::string& file) override { missingPictures.push_back(file); }
     void HintMoveMade() override
     {
         ++hintMoves;
@@ -46,6 +48,7 @@ class RecordingHost : public GameHost {
     int relayouts = 0;
     int tileReloads = 0;
     int hintMoves = 0;
+    std::vector<std::string> missingPictures;
     // What the application does with a player move: the board hands it to the hint.
     std::function<void()> onHintMove;
 };

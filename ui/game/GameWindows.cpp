@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "Game.h"
+#include "GlMessage.h"
 #include "GlSetup.h"
 #include "HelpPager.h"
 #include "ImageFile.h"
@@ -13,6 +14,7 @@
 #include "StartDialog.h"
 #endif
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 
 GameWindows::GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help)
@@ -86,6 +88,12 @@ void GameWindows::ReloadTilePictures()
             break;
         tiles.push_back(std::move(picture));
     }
+    // Tiles without a picture would be drawn blank: say which picture is at fault. A size
+    // whose data has no folder at all is drawn without pictures on purpose.
+    const unsigned needed = game_.boardSize + 1;
+    if (tiles.size() < needed && wxDirExists(wxString::FromUTF8(folder)))
+        ShowGlMessage("Problem loading 'DV" + std::to_string(game_.boardSize) + "/" +
+                      std::to_string(tiles.size() + 1) + ".png'");
 }
 
 void GameWindows::PrepareContextHelp()

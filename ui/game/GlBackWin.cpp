@@ -13,6 +13,8 @@
 
 #include <wx/dcclient.h>
 
+#include <wx/region.h>
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -115,6 +117,11 @@ void GlBackWin::LoadTexturesIfDue()
     fade.reset(0.0, fadeTick);
     texturesLoaded = App().Textures().Load(*this);
     loadedForNewGame_ = texturesLoaded && !game.glReady;
+    if (texturesLoaded) {
+        // The textures hold these pictures now; later loads read the background again.
+        backgroundImage.reset();
+        App().Textures().ReleaseUploadedPictures();
+    }
     SetButtonTextures();
 }
 
@@ -195,6 +202,22 @@ bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)
         return false;
     paint_log::Note(what);
     return true;
+}
+
+void GlBackWin::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (rect != nullptr) {
+        wxGLCanvas::Refresh(eraseBackground, rect);
+        return;
+    }
+    wxRegion area(wxRect(wxPoint(0, 0), GetClientSize()));
+    for (const wxWindow* child : GetChildren())
+        if (child->IsShown())
+            area.Subtract(child->GetRect());
+    for (wxRegionIterator it(area); it; ++it) {
+        const wxRect r = it.GetRect();
+        wxGLCanvas::Refresh(eraseBackground, &r);
+    }
 }
 
 void GlBackWin::OnEraseBackground(wxEraseEvent&) {}

@@ -27,6 +27,9 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     void LoadTexturesIfDue();
     // Forces the next paint to load the textures again (a new background picture).
     void InvalidateTextures() { texturesLoaded = false; }
+    // A whole repaint asks for the area outside the canvases inside (the board): the
+    // toolkit would repaint them too, and they draw when they change on their own.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     // Advances the fade-in to now; true while it still moves.
     bool TickFade(Clock now);

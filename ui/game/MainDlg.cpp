@@ -59,6 +59,8 @@ void Place(wxWindow* window, const LayoutRect& r)
 
 // The badge turns at a modest frame rate: smooth enough for its slow turn, cheap at rest.
 constexpr Clock BadgeFrameMilliseconds = 50;
+// The hint's blink takes most of a second each way: 25 frames a second show it smoothly.
+constexpr Clock HintFrameMilliseconds = 40;
 
 } // namespace
 
@@ -176,7 +178,6 @@ bool MainDlg::ApplyLayout()
             !picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
             return false;
     }
-    background = wxBitmap(picture);
     game_.screenMode = ModeGame;
     screen.menuOpen = false;
 
@@ -304,10 +305,22 @@ void MainDlg::Tick()
     Clock next = board_effects::NoTick;
 
     const board_effects::TickResult effects = board_effects::Tick(board->logic());
-    if (effects.boardChanged || !game_.glReady)
-        board->Refresh(false);
-    if (effects.animating)
-        next = now + frame;
+    if (effects.onlyHintBlinks && game_.glReady) {
+        // Only the hint blinks: its own cells at a modest rate, not the whole board at the
+        // display's.
+        const bool due = now - lastHintFrame_ >= HintFrameMilliseconds - frame / 2;
+        if (due) {
+            if (!board->ShowHintAreas())
+                board->Refresh(false);
+            lastHintFrame_ = now;
+        }
+        next = std::min(next, lastHintFrame_ + HintFrameMilliseconds);
+    } else {
+        if (effects.boardChanged || !game_.glReady)
+            board->Refresh(false);
+        if (effects.animating)
+            next = now + frame;
+    }
     next = std::min(next, effects.wakeAt);
 
     bool repaintBack = effects.panelsChanged;

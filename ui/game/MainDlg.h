@@ -62,7 +62,6 @@ class MainDlg : public wxDialog {
     void RequestTick() { RequestTickAt(0); }
 
     GameScreenState screen;
-    wxBitmap background;
     int dragX = 0;
     int dragY = 0;
 
@@ -124,4 +123,5 @@ class MainDlg : public wxDialog {
     // The RESET button showed its armed picture at the last tick.
     bool resetShownArmed_ = false;
     std::unique_ptr<GameKeys> keys_;
+    Clock lastHintFrame_ = 0;
 };

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -168,7 +169,8 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Bind(wxEVT_MOTION, &GlStartWin::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &GlStartWin::OnKeyDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        logoOnly_ = false;
+        // Until the next whole frame, nothing is known to be drawn where it was.
+        logoDrawn_ = wxRect();
         event.Skip();
     });
     lastTick_ = App().Now();
@@ -197,6 +199,7 @@ void GlStartWin::CreateClosingButtons(const LayoutRect& www, const LayoutRect& f
 void GlStartWin::CreateNameLabel(const LayoutRect& rect)
 {
     nameLabel = std::make_unique<TextLabel>(*this, rect);
+    nameRect_ = rect;
 }
 
 void GlStartWin::CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame)
@@ -256,20 +259,15 @@ void GlStartWin::Tick(Clock now)
         const int before = state;
         const bool cursor = animation.CursorShown();
         animation.Advance(state, logo ? &logo->morph() : nullptr, seconds);
-        if (state == StateName && before == StateName && cursor == animation.CursorShown() &&
-            LogoMoves(logo.get())) {
-            // Only the logo moved: redraw its rectangle alone. (The toolkit reports the
-            // whole canvas as damaged whatever was asked, so the canvas keeps track itself;
-            // a whole frame every second repairs anything else that was exposed.)
+        if (state == StateName && before == StateName && LogoMoves(logo.get())) {
+            // Only the logo moved, and perhaps the cursor: those parts are drawn and shown
+            // at once. A paint (asked for here or by an exposure) always draws everything.
             PaceFrames();
-            logoOnly_ = ++logoFrames_ < kLogoFramesPerWhole;
-            if (!logoOnly_)
-                logoFrames_ = 0;
-            Refresh(false);
+            if (!ShowLogoFrame(cursor != animation.CursorShown()))
+                Refresh(false);
             return;
         }
     }
-    logoOnly_ = false;
     if (state == StateClosing) {
         creditsOffset += static_cast<float>(StartAnimation::kCreditsPerSecond *
                                             static_cast<double>(now - creditsUpdated) / 1000.0);
@@ -440,36 +438,63 @@ void GlStartWin::OnPaint(wxPaintEvent&)
         focusTaken_ = true;
     }
     MakeCurrent();
-    const bool logoOnly = logoOnly_;
-    logoOnly_ = false;
-    if (logoOnly && PaintLogoOnly())
-        return;
     RenderFrame();
     SwapBuffers();
+    logoDrawn_ = LogoArea();
 }
 
-bool GlStartWin::PaintLogoOnly()
+wxRect GlStartWin::LogoArea() const
 {
-    if (!glReady || state != StateName || !LogoMoves(logo.get()) || GetContentScaleFactor() != 1.0)
-        return false;
+    if (!logo || !LogoMoves(logo.get()))
+        return wxRect();
+    // The logo's viewport as its panel sets it, and the part of it the morph covers now,
+    // with a margin for the edges' filtering.
     const LayoutRect& r = logo->rect;
-    const wxRect area(r.x - 2, r.y - 2, r.width + 4, r.height + 4);
+    const int height = GetClientSize().GetHeight();
+    const int vx = r.x;
+    const int vy = height - r.height - r.y + 1;
+    const TorusMorph::Bounds b = logo->morph().CurrentBounds();
+    const int x0 = static_cast<int>(std::floor(vx + (b.x0 + 1.0) / 2.0 * r.width)) - 2;
+    const int y0 = static_cast<int>(std::floor(vy + (b.y0 + 1.0) / 2.0 * r.height)) - 2;
+    const int x1 = static_cast<int>(std::ceil(vx + (b.x1 + 1.0) / 2.0 * r.width)) + 2;
+    const int y1 = static_cast<int>(std::ceil(vy + (b.y1 + 1.0) / 2.0 * r.height)) + 2;
+    return wxRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool GlStartWin::ShowLogoFrame(bool cursorChanged)
+{
+    if (!glReady || state != StateName || !LogoMoves(logo.get()) ||
+        GetContentScaleFactor() != 1.0 || logoDrawn_.IsEmpty() || !IsShownOnScreen())
+        return false;
     Display* display = wxGetX11Display();
     static const CopySubBuffer copy = FindCopySubBuffer(display);
     if (copy == nullptr)
         return false;
-    // The whole picture of the area is drawn again (background, logo, whatever else lies
-    // there), so nothing depends on what the back buffer held before.
-    const int height = GetClientSize().GetHeight();
-    const wxRect clip = area.Intersect(wxRect(GetClientSize()));
-    const int x = clip.x;
-    const int y = height - clip.y - clip.height;
+    const wxSize size = GetClientSize();
+    const wxRect canvas(size);
+    const wxRect now = LogoArea();
+    std::vector<wxRect> areas{now.Union(logoDrawn_).Intersect(canvas)};
+    if (cursorChanged && nameLabel) {
+        // The name's row from its left edge on: a long name may run past its rectangle.
+        const LayoutRect& r = nameRect_;
+        areas.push_back(
+            wxRect(r.x - 2, size.y - r.y - r.height - 2, size.x, r.height + 4).Intersect(canvas));
+    }
+    MakeCurrent();
+    // Each area is drawn whole again (background, logo, whatever else lies there), so
+    // nothing depends on what the back buffer held before.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, clip.width, clip.height);
-    RenderFrame();
+    for (const wxRect& a : areas) {
+        glScissor(a.x, a.y, a.width, a.height);
+        RenderFrame();
+    }
     glDisable(GL_SCISSOR_TEST);
     glFlush();
-    copy(display, static_cast<GLXDrawable>(GetXWindow()), x, y, clip.width, clip.height);
+    for (const wxRect& a : areas)
+        if (!a.IsEmpty())
+            copy(display, static_cast<GLXDrawable>(GetXWindow()), a.x, a.y, a.width, a.height);
+    logoDrawn_ = now;
+    paint_log::Note("start");
     return true;
 }
 
@@ -495,7 +520,6 @@ void GlStartWin::EndDialog(int result)
 
 void GlStartWin::OnLeftDown(wxMouseEvent& event)
 {
-    logoOnly_ = false;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
@@ -544,7 +568,6 @@ void GlStartWin::ChooseLastGame()
 
 void GlStartWin::OnMotion(wxMouseEvent& event)
 {
-    logoOnly_ = false;
     Game& game = App().GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
@@ -567,7 +590,6 @@ void GlStartWin::OnMotion(wxMouseEvent& event)
 
 void GlStartWin::OnKeyDown(wxKeyEvent& event)
 {
-    logoOnly_ = false;
     event.Skip();
     if (state == StateClosing)
         return;

@@ -7,6 +7,7 @@
 #include "TextLabel.h"
 #include "TextureName.h"
 
+#include <wx/gdicmn.h>
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
@@ -88,9 +89,13 @@ class GlStartWin : public wxGLCanvas {
 
   private:
     void OnPaint(wxPaintEvent& event);
-    // A frame in which only the logo moved: draws and shows its rectangle alone. False
-    // when that cannot be done (then a whole frame is drawn).
-    bool PaintLogoOnly();
+    // A frame in which only the logo moved (and perhaps the name cursor blinked): draws
+    // and shows at once the part of the logo's rectangle its old and new shapes cover,
+    // and the name's row if the cursor changed. False when that cannot be done (then a
+    // whole frame is drawn).
+    bool ShowLogoFrame(bool cursorChanged);
+    // The part of the canvas the logo covers as it stands (window pixels, y up).
+    wxRect LogoArea() const;
     void OnTimer(wxTimerEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
@@ -121,8 +126,8 @@ class GlStartWin : public wxGLCanvas {
     Clock lastTick_ = 0;
     int timerState_ = -1;    // the state the frame timer was last set for
     long uploadedFrame_ = 0; // video frames already in the main texture
-    // The next paint need only redraw the logo; how many such paints came in a row.
-    bool logoOnly_ = false;
-    int logoFrames_ = 0;
-    static constexpr int kLogoFramesPerWhole = 20;
+    // Where the logo was last drawn (window pixels, y up), so that the next logo frame also
+    // clears it there; empty before the first whole frame.
+    wxRect logoDrawn_;
+    LayoutRect nameRect_;
 };

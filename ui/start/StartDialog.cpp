@@ -7,6 +7,7 @@
 #include "GlStartWin.h"
 #include "ImageFile.h"
 #include "LayoutFile.h"
+#include "ReleaseMemory.h"
 
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
@@ -118,7 +119,11 @@ int StartDialog::Run(const std::string& mainPicture, const std::string& secondPi
         return -1;
     }
     const int result = dialog->ShowModal();
-    dialog->Destroy();
+    // Gone at once, not at the next idle time: the game screen that follows builds its
+    // pictures and textures without the start screen's still held beside them. Its freed
+    // memory goes back to the system rather than waiting in the heap.
+    delete dialog;
+    ReleaseFreedMemory();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "TorusMorph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,6 +70,31 @@ TorusMorph::Pose TorusMorph::CurrentPose() const
     const int n = nextShape();
     return {Mix(kXAngles[shape_], kXAngles[n]), Mix(kYAngles[shape_], kYAngles[n]),
             Mix(kScales[shape_], kScales[n])};
+}
+
+TorusMorph::Bounds TorusMorph::CurrentBounds() const
+{
+    // As the logo is drawn: scaled, turned about x, then about y, seen straight on.
+    const Pose pose = CurrentPose();
+    constexpr double degree = std::numbers::pi / 180.0;
+    const double cx = std::cos(pose.xAngle * degree);
+    const double sx = std::sin(pose.xAngle * degree);
+    const double cy = std::cos(pose.yAngle * degree);
+    const double sy = std::sin(pose.yAngle * degree);
+    Bounds b{1e300, 1e300, -1e300, -1e300};
+    for (unsigned i = 0; i < kRows; ++i) {
+        for (unsigned j = 0; j < kColumns; ++j) {
+            const Vertex v = CurrentVertex(i, j);
+            const double y = pose.scale * (v.y * cx - v.z * sx);
+            const double z = pose.scale * (v.y * sx + v.z * cx);
+            const double x = pose.scale * v.x * cy + z * sy;
+            b.x0 = std::min(b.x0, x);
+            b.x1 = std::max(b.x1, x);
+            b.y0 = std::min(b.y0, y);
+            b.y1 = std::max(b.y1, y);
+        }
+    }
+    return b;
 }
 
 TorusMorph::Vertex TorusMorph::CurrentVertex(unsigned row, unsigned column) const

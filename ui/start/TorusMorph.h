@@ -46,6 +46,15 @@ class TorusMorph {
     int nextShape() const { return (shape_ + 1) % kShapes; }
 
     Pose CurrentPose() const;
+    // The rectangle the current morph covers when drawn turned and sized by its pose, in
+    // the logo's own coordinates (-1 to 1 across both ways, y up).
+    struct Bounds {
+        double x0 = 0.0;
+        double y0 = 0.0;
+        double x1 = 0.0;
+        double y1 = 0.0;
+    };
+    Bounds CurrentBounds() const;
     // Vertex (row, column) of the current morph.
     Vertex CurrentVertex(unsigned row, unsigned column) const;
     // Vertex (row, column) of one of the five meshes.

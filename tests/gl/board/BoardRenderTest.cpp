@@ -215,6 +215,17 @@ TEST_F(BoardRender, RowDraggedTwoAndAHalfCellsShowsNoGap)
     }
 }
 
+TEST_F(BoardRender, BoardThatCannotBuildItsTexturesSaysSoAndQuits)
+{
+    MakePictures({255, 255, 255}, 0);
+    textures.images["hintarrow.png"] = Solid(0, 0, 0, -1); // no alpha: the upload fails
+    Open(TypeBasic);
+    Render();
+    EXPECT_FALSE(win->logic().texturesOk);
+    EXPECT_EQ(messages, std::vector<std::string>{"Unable to initialize OpenGL\n quitting."});
+    EXPECT_EQ(app.posted, std::vector<int>{10149}); // the menu's exit
+}
+
 TEST_F(BoardRender, HiddenCellsAreCoveredInTheGoalColour)
 {
     MakePictures({0, 0, 0}, 255);

@@ -436,6 +436,46 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
     EXPECT_TRUE(board.tiles.empty());
 }
 
+// Once the back window has its textures, it drops the pictures only it draws and the
+// end-of-game pictures: later loads keep those textures as they are, the board reads the
+// end-of-game pictures again, and the background comes from the size folder again.
+TEST_F(TextureSetLoad, ReleasedPicturesKeepTheirTexturesOrAreReadAgain)
+{
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    textures.ReleaseUploadedPictures();
+    host.backgroundImage.reset();
+    EXPECT_FALSE(textures.Image("stat.png").IsOk());
+    EXPECT_FALSE(textures.Image("EQ1.png").IsOk());
+    EXPECT_TRUE(textures.Image("cross.png").IsOk()) << "the board draws it too";
+    EXPECT_TRUE(textures.Image("hintarrow.png").IsOk());
+    EXPECT_EQ(textures.Picture("EQ1.png").GetRed(0, 0), colour["EQ1.png"]);
+
+    // The next load (a new game): nothing of the root folder is read, the background is.
+    const TextureName statName = textures.Name("stat.png");
+    const TextureName undoName = textures.Name("undo0.png");
+    std::filesystem::remove(Root() + "stat.png");
+    std::filesystem::remove(Root() + "undo0.png");
+    Save(Solid(2, 2, 77, 7, 9, -1), SizeFolder() + "background.png");
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(RedOf(statName), colour["stat.png"]);
+    EXPECT_EQ(RedOf(undoName), colour["undo0.png"]);
+    EXPECT_EQ(RedOf(host.backgroundTexture), 77);
+
+    BoardTextures board;
+    ASSERT_TRUE(board.Build());
+    EXPECT_EQ(RedOf(board.Name("EQ1.png")), colour["EQ1.png"]);
+    EXPECT_EQ(RedOf(board.Name("ZenEQ0.png")), colour["ZenEQ0.png"]);
+    EXPECT_EQ(RedOf(board.Name("cross.png")), colour["cross.png"]);
+    board.Release();
+
+    // Without its background picture the load stops, and says which.
+    std::filesystem::remove(SizeFolder() + "background.png");
+    EXPECT_FALSE(textures.Load(host));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Problem loading 'background.png'");
+}
+
 TEST_F(TextureSetLoad, MissingBadgeIsReported)
 {
     std::filesystem::remove(Root() + "7T.png");

@@ -368,6 +368,55 @@ TEST(BoardTick, PathGlideSettlesWhileThePointerRests)
     EXPECT_DOUBLE_EQ(w.logic->pathMove->RowOffset(g.paths[2][1].row, 0), cells * 2.0 / 5);
 }
 
+// The hint's blink alone is driven at a modest frame rate and redraws only its cells: at
+// 25 frames a second it shows the same fade at the same times as at about sixty, the tick
+// says the blink is all that moves, and anything else that moves (a hovered tile's tilt)
+// takes that back until it has settled, the frame after included.
+TEST(BoardTick, HintBlinkAloneLooksTheSameAtAModestRate)
+{
+    const std::vector<Clock> samples = {40, 400, 1000, 1200, 2000, 2480, 3000, 3960};
+    std::vector<std::vector<double>> fades;
+    for (const std::vector<Clock>& gaps :
+         std::vector<std::vector<Clock>>{{16, 17, 17}, {40}, {40, 40, 120, 40}}) {
+        World w(10);
+        w.Settle();
+        w.hints->requestHint();
+        ASSERT_TRUE(w.hints->nextMove().valid);
+        std::vector<double> fade;
+        bool alone = true;
+        RunFrames(w, gaps, samples, samples.back(), [&](Clock) {
+            fade.push_back(w.logic->hintFade.output());
+            const TickResult r = w.TickAt(w.clock.now);
+            alone = alone && r.onlyHintBlinks && r.animating;
+        });
+        EXPECT_TRUE(alone) << "the blink is all that moves";
+        fades.push_back(fade);
+
+        // A hovered tile tilts: the whole board is drawn again until its tilt rests and once
+        // more after; then the blink is alone again.
+        w.logic->OnMotion(w.X(1), w.Y(1), false);
+        TickResult r = w.TickAt(w.clock.now + 40);
+        EXPECT_FALSE(r.onlyHintBlinks);
+        EXPECT_TRUE(r.boardChanged);
+        w.logic->OnLeaveWindow();
+        Clock t = w.clock.now;
+        int whole = 0;
+        for (int i = 0; i < 200 && !r.onlyHintBlinks; ++i, ++whole)
+            r = w.TickAt(t += 40);
+        EXPECT_TRUE(r.onlyHintBlinks) << "the tilt never settled";
+        EXPECT_GT(whole, 5) << "the tilt springs back over several frames";
+    }
+    ASSERT_EQ(fades[0].size(), samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "at " << samples[k] << " ms");
+        EXPECT_DOUBLE_EQ(fades[1][k], fades[0][k]);
+        EXPECT_DOUBLE_EQ(fades[2][k], fades[0][k]);
+    }
+    // It does blink: up in the odd seconds, down in the even ones.
+    EXPECT_GT(fades[0][2], 0.5);
+    EXPECT_LT(fades[0][4], 0.5);
+}
+
 // A hint whose last move wins the game leaves the slot at the next tick, and the bonus
 // card stays on the screen.
 TEST(BoardTick, HintUsedUpByTheWinLeavesTheBonusCard)

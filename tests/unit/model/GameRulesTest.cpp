@@ -361,6 +361,33 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     EXPECT_EQ(game->boardSize, 5u);
 }
 
+TEST_F(GameTest, SizeWithAMissingTilePictureIsReportedAndNotDealt)
+{
+    TempFolder data;
+    game->dataFolder = data.str();
+    for (const char* name : {"DV3/1.png", "DV3/2.png", "DV3/3.png", "DV3/4.png", "DV5/1.png",
+                             "DV5/2.png", "DV5/4.png", "DV5/5.png", "DV5/6.png"}) {
+        std::filesystem::create_directories((data.path() / name).parent_path());
+        WriteFile(data.path() / name, "picture");
+    }
+    game->NewGame(3);
+    const Matrix dealt = game->board;
+
+    game->ChangeSize(2009); // 5 x 5 lacks "3.png"
+    EXPECT_EQ(host.missingPictures, std::vector<std::string>{"DV5/3.png"});
+    EXPECT_EQ(game->boardSize, 3u);
+    EXPECT_TRUE(game->board.equals(dealt));
+
+    // A complete size folder deals; a size the data has no folder for is drawn without
+    // pictures, as before.
+    WriteFile(data.path() / "DV5/3.png", "picture");
+    game->ChangeSize(2009);
+    EXPECT_EQ(game->boardSize, 5u);
+    game->ChangeSize(2010); // 7 x 7
+    EXPECT_EQ(game->boardSize, 7u);
+    EXPECT_EQ(host.missingPictures.size(), 1u);
+}
+
 TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
 {
     game->NewGame(7);

@@ -162,3 +162,27 @@ TEST(TorusMorph, SameShapeAtTheSameTimeWhateverTheFrameRate)
     EXPECT_EQ(still.shape(), TorusMorph::Sheet);
     EXPECT_DOUBLE_EQ(still.phase(), 0.0);
 }
+
+// The part of its rectangle the logo covers, which is all a logo frame redraws: the whole
+// rectangle for the flat sheet, a narrow band for the tube turned about its axis.
+TEST(TorusMorph, BoundsHoldTheDrawnShape)
+{
+    TorusMorph morph;
+    TorusMorph::Bounds b = morph.CurrentBounds();
+    EXPECT_NEAR(b.x0, -1.0, 1e-12);
+    EXPECT_NEAR(b.x1, 1.0, 1e-12);
+    EXPECT_NEAR(b.y0, -1.0, 1e-12);
+    EXPECT_NEAR(b.y1, 1.0, 1e-12);
+
+    // The tube around x: scaled by 0.9, turned 30 degrees about x and 45 about y. Its
+    // circle of radius 0.2 spans +-0.18 up and down; across, its ends reach
+    // 0.9 cos 45 plus the circle's 0.18 sin 45.
+    morph.AdvanceBy(1.0 / TorusMorph::kPhasePerSecond + 1e-9);
+    ASSERT_EQ(morph.shape(), TorusMorph::TubeX);
+    b = morph.CurrentBounds();
+    const double half = std::sqrt(0.5);
+    EXPECT_NEAR(b.y1, 0.18, 0.002);
+    EXPECT_NEAR(b.y0, -0.18, 0.002);
+    EXPECT_NEAR(b.x1, 0.9 * half + 0.18 * half, 0.002);
+    EXPECT_NEAR(b.x0, -(0.9 * half + 0.18 * half), 0.002);
+}
