@@ -88,6 +88,7 @@ const Upload uploadsBeforeTiles[] = {
     {"tour-bonus-total.png", TextureFormat::RGBA},
     {"MatrixMenu.png", TextureFormat::RGBA},
 };
+const char* const kResetConfirm = "stat-reset-confirm.png";
 const char* const uploadsAfterTiles[] = {"undo0.png", "undo1.png", "redo0.png", "Redo1.png"};
 
 // The group B pictures the board canvas also makes textures of.
@@ -207,6 +208,13 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         }
         if (!badges.Load(rootFolder))
             return false;
+        // The armed RESET picture is ours alone: game data without it keeps the usual one.
+        wxImage confirm = LoadImage(rootFolder, kResetConfirm, true);
+        if (confirm.IsOk()) {
+            images[kResetConfirm] = std::move(confirm);
+            if (names[kResetConfirm] == 0)
+                glGenTextures(1, &names[kResetConfirm]);
+        }
     }
 
     // The background as the window was laid out with it, or read again from the size
@@ -244,6 +252,9 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         if (!UploadTexture(Image(file), Name(file), TextureFormat::RGBA))
             return false;
     }
+    if (images.count(kResetConfirm) != 0 && names[kResetConfirm] != 0 &&
+        !UploadTexture(Image(kResetConfirm), names[kResetConfirm], TextureFormat::RGBA))
+        return false;
 
     firstLoad = false;
     return true;

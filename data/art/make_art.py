@@ -520,6 +520,14 @@ def stat_reset_svg(L):
     return svg(rw, rh, body)
 
 
+def stat_reset_confirm_svg(L):
+    rx, ry, rw, rh = L["stat_reset:"]
+    body = ('<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2"/>'
+            % (rw - 4, rh - 4, (rh - 4) / 2, "#B3261E", INK) +
+            text(rw / 2, rh / 2 + 4, "PRESS AGAIN", 11, fill="#FFFFFF", weight="bold", anchor="middle", spacing=1))
+    return svg(rw, rh, body)
+
+
 def bonus_svg(L, title, sub):
     x0, y0, w, h = L["bonus:"]
     body = card(1, 1, w - 2, h - 2, shadow=None, fill="#FFFFFF", edge=GOLD)
@@ -585,9 +593,13 @@ def round_button_svg(kind, hot):
 
 def hint_arrow_svg():
     w, h = 256, 64
-    body = ('<path d="M8,25 H196 V10 L250,32 L196,54 V39 H8 Z" fill="#FFFFFF" fill-opacity="0.92" '
-            'stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % INK +
-            '<circle cx="10" cy="32" r="9" fill="%s" stroke="#FFFFFF" stroke-width="3"/>' % WARM)
+    shape = "M10,25 H194 V9 L248,32 L194,55 V39 H10 Z"
+    # A wide dark band under a light edge and the white body: the arrow stands out on
+    # light and dark tiles alike and on the goal colours between them.
+    body = ('<path d="%s" fill="none" stroke="#101018" stroke-opacity="0.85" stroke-width="12" '
+            'stroke-linejoin="round"/>' % shape +
+            '<path d="%s" fill="#FFFFFF" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (shape, INK) +
+            '<circle cx="12" cy="32" r="10" fill="%s" stroke="#101018" stroke-width="4"/>' % WARM)
     return svg(w, h, body)
 
 
@@ -989,6 +1001,7 @@ def main():
     R.add(out("menuBG1.png"), menu_svg(L5, True))
     R.add(out("Stat.png"), stat_svg(L5))
     R.add(out("Stat-Reset.png"), stat_reset_svg(L5))
+    R.add(out("Stat-Reset-Confirm.png"), stat_reset_confirm_svg(L5))
     R.add(out("Bonus.png"), bonus_svg(L5, "SOLVED!", "click to play on"))
     R.add(out("Tour-Bonus.png"), bonus_svg(L5, "SERIES GAME WON", "click for the next one"))
     R.add(out("Tour-Bonus-Total.png"), bonus_svg(L5, "SERIES COMPLETE", "totals of the series"))

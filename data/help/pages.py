@@ -58,6 +58,20 @@ GENERAL = [
         "A series is a tournament: one size through all four types, or one type "
         "through the three sizes. Its bonuses add up to one result.",
     ], None),
+    ("keys", "Keys", [
+        "* Arrows: move the cursor over the board.",
+        "* Shift+arrow: slide the cursor's row or column by one cell; on the "
+        "yin-yang, the whole torus.",
+        "* Enter: on the yin-yang, swap its row and column. On a tile that fills "
+        "a path, take the path; arrows move it, Enter or Esc lets go.",
+        "* H: a hint. H again plays its next move.",
+        "* Ctrl+Z: undo. Ctrl+Y or Ctrl+Shift+Z: redo.",
+        "* N: a new game of this size and type.",
+        "* F1: help. F11: full screen. Esc: close a card, leave the win screen.",
+        "* Ctrl+Q: save the game and quit.",
+        "Opening screen: type your name, Enter for a new game, Ctrl+Enter for "
+        "your last game.",
+    ], None),
 ]
 
 CONTEXT = [

@@ -64,6 +64,25 @@ struct HintOverlay {
     double crossX = 0.0;
     double crossY = 0.0;
 };
+// One piece of the hint arrow as drawn: from (x, y) length drawing units long, turned by
+// angle degrees about its start. An arrow that crosses the board's edge is drawn as two
+// pieces, each a whole arrow, which meet the edge from both sides.
+struct ArrowPiece {
+    double x = 0.0;
+    double y = 0.0;
+    double length = 0.0;
+    double angle = 0.0;
+};
+struct ArrowPieces {
+    ArrowPiece piece[2];
+    int count = 0;
+};
+// The pieces of an arrow overlay on a board of side n (drawing units -1 ... 1).
+ArrowPieces PiecesOf(const HintOverlay& arrow, int n);
+// The arrow blinks but never fades below this share of its strength, so that it can be
+// read at any moment.
+inline constexpr double ArrowAlphaFloor = 0.5;
+
 // Places the next move of the current hint with the fade as it stands.
 HintOverlay HintOverlayFor(const BoardLogic& canvas);
 // Places a hint move (normalised cells) and the pivot cell ({-1, -1} for none) on a board

@@ -490,11 +490,7 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
     const int n = N();
     const Cell yy = YinYang();
     if (lineRow == yy.row && lineColumn == yy.col) {
-        game_.interactionState = YinYangSpin;
-        spinStart_ = game_.clock().Now();
-        spinRunning_ = true;
-        spinExchanges_ = 0;
-        host_.RefreshCanvas();
+        StartSpin();
         return;
     }
     if (game_.gameType == TypeZen)
@@ -507,6 +503,15 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
         return;
     game_.interactionState = LineDrag;
     pathMove.reset();
+}
+
+void BoardLogic::StartSpin()
+{
+    game_.interactionState = YinYangSpin;
+    spinStart_ = game_.clock().Now();
+    spinRunning_ = true;
+    spinExchanges_ = 0;
+    host_.RefreshCanvas();
 }
 
 void BoardLogic::OnLeaveWindow()

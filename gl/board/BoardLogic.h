@@ -97,6 +97,10 @@ class BoardLogic {
     void OnLeftDoubleClick(int x, int y);
     void OnLeaveWindow();
 
+    // Starts the exchange of the yin-yang's row with its column (what a double click on
+    // the yin-yang does); the effects tick carries it out.
+    void StartSpin();
+
     // Release rounding: whole cells moved, half away from zero.
     static int WholeCells(int delta, int cellSize);
 

@@ -219,6 +219,7 @@ void GLWin::RenderFrame()
     DrawHiddenCells();
     DrawMarks();
     DrawHintOverlays();
+    DrawKeyboardCursor();
     if (game_.won)
         DrawEndOverlay();
 }
@@ -483,17 +484,18 @@ void GLWin::DrawHintOverlays()
         yinYangHint("hint-yy-click.png", 1.0 - o.alpha);
         return;
     }
-    const double yMid = (o.yBottom + o.yTop) / 2.0;
-    glPushMatrix();
-    glTranslated(o.xCentre, yMid, 0.0);
-    glRotated(o.angle, 0.0, 0.0, 1.0);
-    glTranslated(-o.xCentre, -yMid, 0.0);
     glBindTexture(GL_TEXTURE_2D, boardTextures_.Name("hintarrow.png"));
     glColor4d(1.0, 1.0, 1.0, o.alpha);
-    for (int oy = -2; oy <= 2; oy += 2)
-        for (int ox = -2; ox <= 2; ox += 2)
-            OverlayQuad(o.xCentre + ox, o.yBottom + oy, o.xCentre + o.length * s + ox, o.yTop + oy);
-    glPopMatrix();
+    const board_effects::ArrowPieces pieces = board_effects::PiecesOf(o, logic_->N());
+    for (int i = 0; i < pieces.count; ++i) {
+        const board_effects::ArrowPiece& p = pieces.piece[i];
+        glPushMatrix();
+        glTranslated(p.x, p.y, 0.0);
+        glRotated(p.angle, 0.0, 0.0, 1.0);
+        glTranslated(-p.x, -p.y, 0.0);
+        OverlayQuad(p.x, p.y - s / 2.0, p.x + p.length, p.y + s / 2.0);
+        glPopMatrix();
+    }
     if (o.cross) {
         glBindTexture(GL_TEXTURE_2D, boardTextures_.Name("cross.png"));
         glColor4d(1.0, 1.0, 1.0, 1.0);
@@ -501,6 +503,44 @@ void GLWin::DrawHintOverlays()
             for (int ox = -2; ox <= 2; ox += 2)
                 OverlayQuad(o.crossX + ox, o.crossY + oy, o.crossX + s + ox, o.crossY + s + oy);
     }
+}
+
+void GLWin::DrawKeyboardCursor()
+{
+    if (keyboardCursor == nullptr || !keyboardCursor->visible || game_.won)
+        return;
+    const int n = logic_->N();
+    const Cell cell = keyboardCursor->Shown();
+    if (cell.row < 0 || cell.row >= n || cell.col < 0 || cell.col >= n)
+        return;
+    const double s = logic_->CellSide();
+    const double x0 = cell.col * s - 1.0;
+    const double y0 = (n - 1 - cell.row) * s - 1.0;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // A dark band with a light one inside: seen on every tile colour and on the goal layer.
+    const auto frame = [&](double inset, double width, double r, double g, double b, double a) {
+        const double i0 = s * inset;
+        const double i1 = s * (inset + width);
+        glColor4d(r, g, b, a);
+        glBegin(GL_QUAD_STRIP);
+        glVertex2d(x0 + i0, y0 + i0);
+        glVertex2d(x0 + i1, y0 + i1);
+        glVertex2d(x0 + s - i0, y0 + i0);
+        glVertex2d(x0 + s - i1, y0 + i1);
+        glVertex2d(x0 + s - i0, y0 + s - i0);
+        glVertex2d(x0 + s - i1, y0 + s - i1);
+        glVertex2d(x0 + i0, y0 + s - i0);
+        glVertex2d(x0 + i1, y0 + s - i1);
+        glVertex2d(x0 + i0, y0 + i0);
+        glVertex2d(x0 + i1, y0 + i1);
+        glEnd();
+    };
+    frame(0.01, 0.07, 0.08, 0.08, 0.12, 0.9);
+    frame(0.08, 0.04, 1.0, 1.0, 1.0, 0.95);
+    glDisable(GL_BLEND);
+    glColor4d(1.0, 1.0, 1.0, 1.0);
 }
 
 void GLWin::DrawEndOverlay()
@@ -546,6 +586,14 @@ void GLWin::OnLeftDoubleClick(wxMouseEvent& event)
 
 void GLWin::OnMotion(wxMouseEvent& event)
 {
+    // Only a pointer that really moves hands the board back to the mouse.
+    if (keyboardCursor != nullptr && keyboardCursor->visible &&
+        event.GetPosition() != lastPointer_ && lastPointer_ != wxPoint(-1, -1) &&
+        !keyboardCursor->HoldingPath()) {
+        keyboardCursor->Hide();
+        Refresh(false);
+    }
+    lastPointer_ = event.GetPosition();
     logic_->OnMotion(event.GetX(), event.GetY(), event.LeftIsDown());
 }
 

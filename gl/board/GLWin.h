@@ -3,6 +3,7 @@
 #include "BoardEffects.h"
 #include "BoardLogic.h"
 #include "BoardTextures.h"
+#include "KeyboardCursor.h"
 
 #include <wx/glcanvas.h>
 
@@ -39,6 +40,9 @@ class GLWin : public wxGLCanvas {
     // Called at every effects tick while the music should play, to start it again when it
     // has stopped. The application sets it; by default nothing happens.
     std::function<void()> musicKeepAlive;
+    // The keyboard cursor drawn over the tiles (set by the main window); the pointer moving
+    // over the board hides it.
+    KeyboardCursor* keyboardCursor = nullptr;
 
     // Builds the board textures when a new game asks for them (the context must be
     // current). Shows the failure message once.
@@ -56,6 +60,7 @@ class GLWin : public wxGLCanvas {
     void DrawMarks();
     void DrawHintOverlays();
     void DrawEndOverlay();
+    void DrawKeyboardCursor();
 
   private:
     class Host;
@@ -78,6 +83,7 @@ class GLWin : public wxGLCanvas {
     std::unique_ptr<wxGLContext> context_;
     BoardTextures boardTextures_;
     bool swapPaced_ = false;
+    wxPoint lastPointer_{-1, -1};
     // Where the board was drawn at the last whole paint (x, y, width, height in pixels),
     // and the hint's cells then: a partial frame redraws only those.
     std::array<int, 4> boardViewport_{};

@@ -7,6 +7,7 @@
 #include "DataFile.h"
 #include "GLWin.h"
 #include "Game.h"
+#include "GameKeys.h"
 #include "GlBackWin.h"
 #include "GlBar.h"
 #include "GlBonus.h"
@@ -16,6 +17,7 @@
 #include "GlHint.h"
 #include "GlMenuButton.h"
 #include "GlMoves.h"
+#include "GlResetButton.h"
 #include "GlScore.h"
 #include "GlSemaforEnd.h"
 #include "GlSemaforStart.h"
@@ -34,6 +36,8 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,8 +74,8 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
     Bind(wxEVT_MOTION, &MainDlg::OnMotion, this);
     Bind(wxEVT_CHAR, &MainDlg::OnKey, this);
     Bind(wxEVT_KEY_DOWN, &MainDlg::OnKey, this);
-    Bind(wxEVT_CLOSE_WINDOW, &MainDlg::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &MainDlg::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainDlg::OnClose, this);
 
     ApplyLayout();
 
@@ -81,6 +85,8 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
 
 MainDlg::~MainDlg()
 {
+    if (board != nullptr)
+        board->keyboardCursor = nullptr;
     frameTimer_.Stop();
     if (HasCapture())
         ReleaseMouse();
@@ -93,6 +99,9 @@ void MainDlg::BuildPanels()
     // The board builds its textures from the pictures the back canvas decodes, so the
     // back canvas gets the first go at every paint of the board.
     board->Bind(wxEVT_PAINT, &MainDlg::OnBoardPaint, this);
+    keys_ = std::make_unique<GameKeys>(
+        board->logic(), [this](GameKeys::Command c) { OnKeyCommand(static_cast<int>(c)); });
+    board->keyboardCursor = &keys_->cursor;
     // Whatever a paint shows or the pointer does may start an animation: ask for a tick.
     backWin->Bind(wxEVT_PAINT, &MainDlg::OnCanvasEvent, this);
     for (wxWindow* canvas : {static_cast<wxWindow*>(backWin), static_cast<wxWindow*>(board)})
@@ -106,7 +115,7 @@ void MainDlg::BuildPanels()
         menuButtons[static_cast<std::size_t>(i)] =
             host.AddSlave<GlMenuButton>(screen, hints_, cmd::OpenSetup + i);
     stat = host.AddSlave<GlStat>();
-    statReset = host.AddSlave<GlSlaveButton>(ModeStatistics, cmd::ResetStatistics);
+    statReset = host.AddSlave<GlResetButton>(ModeStatistics, cmd::ResetStatistics);
     stat->resetButton = statReset;
     bonus = host.AddSlave<GlBonus>();
     score = host.AddSlave<GlScore>();
@@ -249,6 +258,11 @@ void MainDlg::OnBoardPaint(wxPaintEvent& event)
 
 void MainDlg::OnCanvasEvent(wxEvent& event)
 {
+    // A click keeps the keys with the game window's canvases.
+    if (event.GetEventType() == wxEVT_LEFT_DOWN)
+        if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
+            if (FindFocus() != canvas)
+                canvas->SetFocus();
     RequestTick();
     event.Skip();
 }
@@ -307,6 +321,16 @@ void MainDlg::Tick()
     next = std::min(next, effects.wakeAt);
 
     bool repaintBack = effects.panelsChanged;
+    // An armed RESET gives up when the pointer leaves it, the card closes or time runs out.
+    if (statReset->confirm.Armed(now) &&
+        (!statReset->hovered || game_.screenMode != ModeStatistics))
+        statReset->confirm.Cancel();
+    const bool resetArmed = statReset->confirm.Armed(now);
+    if (resetArmed != resetShownArmed_)
+        repaintBack = true;
+    resetShownArmed_ = resetArmed;
+    if (resetArmed)
+        next = std::min(next, statReset->confirm.ExpiresAt());
     if (backWin->TickFade(now) || !bar->Advance()) {
         repaintBack = true;
         next = std::min(next, now + frame);
@@ -375,8 +399,8 @@ void MainDlg::OnMotion(wxMouseEvent& event)
 
 void MainDlg::OnCharHook(wxKeyEvent& event)
 {
-    // Ctrl+plus and Ctrl+minus make the whole window larger or smaller; every other key
-    // goes on as before.
+    // Every key pressed anywhere in the window comes here first. Ctrl+plus and Ctrl+minus
+    // make the whole window larger or smaller; the game's own keys go to the board.
     if (event.ControlDown() && !event.AltDown()) {
         switch (event.GetKeyCode()) {
         case '+':
@@ -393,7 +417,12 @@ void MainDlg::OnCharHook(wxKeyEvent& event)
             break;
         }
     }
-    event.Skip();
+    if (!keys_ || !keys_->OnKey(event.GetKeyCode(), event.ControlDown(), event.ShiftDown())) {
+        event.Skip();
+        return;
+    }
+    board->Refresh(false);
+    RequestTick();
 }
 
 bool MainDlg::StepWindowScale(int step)
@@ -417,7 +446,65 @@ bool MainDlg::StepWindowScale(int step)
 
 void MainDlg::OnKey(wxKeyEvent&)
 {
-    // The game screen ignores the keyboard.
+    // The game's keys are taken by the char hook first; what reaches the dialog itself is
+    // not the game's.
+}
+
+void MainDlg::OnKeyCommand(int command)
+{
+    using Command = GameKeys::Command;
+    const auto menu = [](int id) {
+        if (wxTheApp != nullptr)
+            wxTheApp->QueueEvent(new wxCommandEvent(wxEVT_MENU, id));
+    };
+    switch (static_cast<Command>(command)) {
+    case Command::Undo:
+        menu(cmd::Undo);
+        break;
+    case Command::Redo:
+        menu(cmd::Redo);
+        break;
+    case Command::ShowHint:
+        App().PostGlCommand(cmd::ShowHint);
+        break;
+    case Command::NewGame: {
+        if (game_.moveCount > 0) {
+            wxMessageDialog ask(this, "Leave this game and deal a new one?", "Message",
+                                wxYES_NO | wxNO_DEFAULT | wxCENTRE);
+            if (ask.ShowModal() != wxID_YES)
+                break;
+        }
+        hints_.clearHint();
+        game_.screenMode = ModeGame;
+        screen.menuOpen = false;
+        // The same size and, in a series, the series' own next game.
+        game_.ChangeSize(static_cast<int>(game_.boardSize));
+        backWin->Refresh(false);
+        board->Refresh(false);
+        break;
+    }
+    case Command::Help:
+        App().PostGlCommand(cmd::OpenHelp);
+        break;
+    case Command::CloseCard:
+        statReset->confirm.Cancel();
+        game_.screenMode = ModeGame;
+        screen.menuOpen = false;
+        backWin->Refresh(false);
+        break;
+    case Command::LeaveWinScreen:
+        // What a click on the bonus card does.
+        game_.screenMode = ModeGame;
+        LeaveWinScreen();
+        Refresh();
+        break;
+    case Command::FullScreen:
+        App().PostGlCommand(cmd::ToggleFullScreen);
+        break;
+    case Command::Quit:
+        App().PostGlCommand(cmd::ExitGame);
+        break;
+    }
 }
 
 void MainDlg::OnClose(wxCloseEvent&)

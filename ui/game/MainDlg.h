@@ -8,9 +8,11 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class Game;
+class GameKeys;
 class GLWin;
 class GlBackWin;
 class GlBar;
@@ -21,6 +23,7 @@ class GlHelp;
 class GlHint;
 class GlMenuButton;
 class GlMoves;
+class GlResetButton;
 class GlScore;
 class GlSemaforEnd;
 class GlSemaforStart;
@@ -70,7 +73,7 @@ class MainDlg : public wxDialog {
     GlHint* hintPanel = nullptr;
     std::array<GlMenuButton*, 4> menuButtons{};
     GlStat* stat = nullptr;
-    GlSlaveButton* statReset = nullptr;
+    GlResetButton* statReset = nullptr;
     GlBonus* bonus = nullptr;
     GlScore* score = nullptr;
     GlSemaforStart* startLight = nullptr;
@@ -100,7 +103,10 @@ class MainDlg : public wxDialog {
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
+    // Every key pressed anywhere in the window comes here first.
     void OnCharHook(wxKeyEvent& event);
+    // The commands of the keys; `n` asks before it drops a game with moves.
+    void OnKeyCommand(int command);
     void OnClose(wxCloseEvent& event);
     void OnBoardPaint(wxPaintEvent& event);
     void OnFrameTimer(wxTimerEvent& event);
@@ -117,6 +123,9 @@ class MainDlg : public wxDialog {
     bool timerArmed_ = false;
     Clock lastTick_ = 0;
     Clock lastBadgeFrame_ = 0;
+    // The RESET button showed its armed picture at the last tick.
+    bool resetShownArmed_ = false;
+    std::unique_ptr<GameKeys> keys_;
     Clock lastHintFrame_ = 0;
     // The background's design size and the window scale chosen or suggested for it (before
     // a small screen shrinks it).

@@ -204,6 +204,12 @@ void GlStartWin::CreateNameLabel(const LayoutRect& rect)
     nameRect_ = rect;
 }
 
+void GlStartWin::CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame)
+{
+    noticeLabel = std::make_unique<TextLabel>(*this, rect);
+    lastGameRect_ = lastGame;
+}
+
 void GlStartWin::StartVideo()
 {
     lastTick_ = App().Now();
@@ -293,17 +299,24 @@ void GlStartWin::SetUpGl()
     if (!dialog_.closingForm) {
         glGenTextures(1, &secondTexture);
         UploadTexture(dialog_.secondImage, secondTexture, TextureFormat::RGB);
-        TextureName names[4] = {0, 0, 0, 0};
-        glGenTextures(4, names);
+        TextureName names[5] = {0, 0, 0, 0, 0};
+        glGenTextures(5, names);
         UploadTexture(dialog_.newGameImage, names[0], TextureFormat::RGBA);
         UploadTexture(dialog_.newGameOverImage, names[1], TextureFormat::RGBA);
         UploadTexture(dialog_.lastGameImage, names[2], TextureFormat::RGBA);
         UploadTexture(dialog_.lastGameOverImage, names[3], TextureFormat::RGBA);
+        // Without a saved game the button is shown greyed out.
+        UploadTexture(dialog_.lastGameImage.ConvertToDisabled(255).ConvertToGreyscale(), names[4],
+                      TextureFormat::RGBA);
         dialog_.newGameButton->normalTexture = names[0];
         dialog_.newGameButton->hoverTexture = names[1];
         dialog_.lastGameButton->normalTexture = names[2];
         dialog_.lastGameButton->hoverTexture = names[3];
+        lastGameNormal_ = names[2];
+        lastGameDimmed_ = names[4];
         nameLabel->font = BitmapFont();
+        if (noticeLabel)
+            noticeLabel->font = BitmapFont();
     } else {
         const std::string root = App().GetGame().DataPath(true);
         const auto upload = [&](const char* file) -> TextureName {
@@ -395,7 +408,10 @@ void GlStartWin::DrawNameEntry()
     nameLabel->Draw(App().GetGame().playerName + (animation.CursorShown() ? "_" : ""));
     if (nameEntered) {
         dialog_.newGameButton->Draw();
+        dialog_.lastGameButton->normalTexture = savedGameExists ? lastGameNormal_ : lastGameDimmed_;
         dialog_.lastGameButton->Draw();
+        if (noticeLabel && !notice_.empty())
+            noticeLabel->Draw(notice_);
     }
 }
 
@@ -544,10 +560,21 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
         App().PlaySound(SoundMenuClick);
     if (newGame == 2)
         EndDialog(0);
-    else if (lastGame == 2)
-        EndDialog(1);
+    else if (lastGame == 2 || (!savedGameExists && lastGameRect_.Contains(x, y)))
+        ChooseLastGame();
     else
         windowDrag_.Press(wxGetMousePosition());
+}
+
+void GlStartWin::ChooseLastGame()
+{
+    if (savedGameExists) {
+        EndDialog(1);
+        return;
+    }
+    // The bitmap font has capitals and digits, as the names do.
+    notice_ = "NO SAVED GAME FOR " + App().GetGame().playerName;
+    Refresh(false);
 }
 
 void GlStartWin::OnLeftUp(wxMouseEvent& event)
@@ -595,9 +622,22 @@ void GlStartWin::OnKeyDown(wxKeyEvent& event)
         return;
     }
     Game& game = App().GetGame();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && state != StateVideo) {
+        // Enter takes a new game, Ctrl+Enter the last one, once there is a name.
+        if (nameEntered) {
+            if (event.ControlDown())
+                ChooseLastGame();
+            else
+                EndDialog(0);
+        }
+        return;
+    }
     if (game.soundsOn)
         keyClick_.play();
+    const std::string before = game.playerName;
     NameEntry::ApplyKey(game.playerName, key);
+    if (game.playerName != before)
+        notice_.clear();
     nameEntered = !game.playerName.empty();
     if (nameEntered)
         savedGameExists = game.HasSavedGame();

@@ -46,6 +46,10 @@ class GlStartWin : public wxGLCanvas {
     void CreateClosingButtons(const LayoutRect& www, const LayoutRect& friendRect,
                               const LayoutRect& credits);
     void CreateNameLabel(const LayoutRect& rect);
+    // The line that tells why LAST GAME cannot be chosen, and the button's rectangle.
+    void CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame);
+    // The line shown under the buttons, empty for none.
+    const std::string& notice() const { return notice_; }
     // Starts the video's frame timer; without a playable video goes straight to the fade.
     void StartVideo();
     // (Re)starts the frame timer at the rate the current state needs, or stops it.
@@ -66,6 +70,7 @@ class GlStartWin : public wxGLCanvas {
     std::unique_ptr<GLDemoWin> logo;
     std::unique_ptr<IntroVideoReader> video;
     std::unique_ptr<TextLabel> nameLabel;
+    std::unique_ptr<TextLabel> noticeLabel;
     // Runs while something moves: at the video's frame rate, then at the fade's and the
     // logo's modest rates; stopped when nothing moves.
     wxTimer frameTimer;
@@ -108,11 +113,18 @@ class GlStartWin : public wxGLCanvas {
     // Hover change of the last-game button, which is outside while there is no saved game.
     int LastGameHover(int x, int y);
     void EndDialog(int result);
+    // The choice of the last game, by click or key: without a saved game it says so.
+    void ChooseLastGame();
 
     StartDialog& dialog_;
     std::unique_ptr<wxGLContext> context_;
     Sound keyClick_;
     bool focusTaken_ = false;
+    std::string notice_;
+    LayoutRect lastGameRect_;
+    // LAST GAME as drawn with a saved game and, dimmed, without one.
+    TextureName lastGameNormal_ = 0;
+    TextureName lastGameDimmed_ = 0;
     Clock lastTick_ = 0;
     int timerState_ = -1;    // the state the frame timer was last set for
     long uploadedFrame_ = 0; // video frames already in the main texture

@@ -113,6 +113,7 @@ void StartDialog::BuildChildren()
     lastGameButton =
         std::make_unique<GlSlaveButton>(1, area.GetWidth(), area.GetHeight(), layout["last_game:"]);
     canvas->CreateNameLabel(layout["name:"]);
+    canvas->CreateNoticeLabel(layout["message:"], layout["last_game:"]);
     canvas->StartVideo();
 }
 

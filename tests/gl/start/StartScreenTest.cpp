@@ -259,19 +259,25 @@ TEST_F(StartScreenTest, OpeningScreenPlaysTheIntroThenTakesAName)
     EXPECT_TRUE(canvas->nameEntered);
     EXPECT_FALSE(canvas->savedGameExists);
     EXPECT_TRUE(Near(Frame(180, 165), kBlue));
-    EXPECT_TRUE(Near(PixelOfLastFrame(260, 165), kMagenta));
+    // Without a saved game the last-game button is greyed out.
+    const Rgb dimmed = PixelOfLastFrame(260, 165);
+    EXPECT_FALSE(Near(dimmed, kMagenta));
+    EXPECT_TRUE(dimmed[0] == dimmed[1] && dimmed[1] == dimmed[2]) << dimmed[0] << " " << dimmed[1];
 
     app.sounds.clear();
     Mouse(wxEVT_MOTION, 180, 165);
     EXPECT_EQ(app.sounds, (std::vector<SoundSlot>{SoundMenuHover}));
     EXPECT_TRUE(Near(Frame(180, 165), kYellow));
 
-    // Without a saved game the last-game button neither lights up nor answers.
+    // Without a saved game the last-game button neither lights up nor ends the screen; a
+    // press says why.
     Mouse(wxEVT_MOTION, 260, 165);
-    EXPECT_TRUE(Near(Frame(260, 165), kMagenta));
+    EXPECT_TRUE(Near(Frame(260, 165), dimmed));
     EXPECT_TRUE(Near(PixelOfLastFrame(180, 165), kBlue));
+    EXPECT_EQ(canvas->notice(), "");
     Click(260, 165);
     EXPECT_EQ(dialog->GetReturnCode(), -5);
+    EXPECT_EQ(canvas->notice(), "NO SAVED GAME FOR A");
 
     // A saved game under the name makes it a choice.
     app.config->Write("AB/OldGameData", "saved");

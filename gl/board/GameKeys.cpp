@@ -1,0 +1,86 @@
+#include "GameKeys.h"
+
+#include "BoardLogic.h"
+#include "Game.h"
+
+#include <wx/defs.h>
+
+bool GameKeys::OnKey(int keyCode, bool control, bool shift)
+{
+    const Game& game = logic_.game();
+    if (control) {
+        switch (keyCode) {
+        case 'Z':
+            if (!cursor.HoldingPath() && !game.won)
+                sink_(shift ? Command::Redo : Command::Undo);
+            return true;
+        case 'Y':
+            if (!cursor.HoldingPath() && !game.won)
+                sink_(Command::Redo);
+            return true;
+        case 'Q':
+            sink_(Command::Quit);
+            return true;
+        default:
+            // Control with other keys stays free for the rest of the program.
+            return false;
+        }
+    }
+    switch (keyCode) {
+    case WXK_F1:
+        sink_(Command::Help);
+        return true;
+    case WXK_F11:
+        sink_(Command::FullScreen);
+        return true;
+    case WXK_ESCAPE:
+        if (cursor.Escape())
+            return true;
+        if (game.won)
+            sink_(Command::LeaveWinScreen);
+        else
+            sink_(Command::CloseCard);
+        return true;
+    default:
+        break;
+    }
+    // The rest plays the board: not over a card or the win screen.
+    const bool onBoard = (game.screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
+    switch (keyCode) {
+    case 'H':
+        if (onBoard && !cursor.FollowHint())
+            sink_(Command::ShowHint);
+        return true;
+    case 'N':
+        if (!game.won && !cursor.HoldingPath())
+            sink_(Command::NewGame);
+        return true;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        if (onBoard)
+            cursor.Arrow(0, -1, shift);
+        return true;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        if (onBoard)
+            cursor.Arrow(0, 1, shift);
+        return true;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        if (onBoard)
+            cursor.Arrow(-1, 0, shift);
+        return true;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        if (onBoard)
+            cursor.Arrow(1, 0, shift);
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (onBoard)
+            cursor.Enter();
+        return true;
+    default:
+        return false;
+    }
+}

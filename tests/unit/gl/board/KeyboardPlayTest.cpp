@@ -1,0 +1,344 @@
+#include "BoardTestSupport.h"
+
+#include "BoardEffects.h"
+#include "GameKeys.h"
+
+#include <wx/defs.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Command = GameKeys::Command;
+
+struct Key {
+    int code;
+    bool control = false;
+    bool shift = false;
+};
+
+Matrix RowRotated(Matrix m, int amount, int row)
+{
+    const int n = static_cast<int>(m.size());
+    m.rotateRow(WrapIndex(amount, n), row);
+    return m;
+}
+
+Matrix ColumnRotated(Matrix m, int amount, int column)
+{
+    const int n = static_cast<int>(m.size());
+    m.rotateColumn(WrapIndex(amount, n), column);
+    return m;
+}
+
+Matrix TorusMoved(Matrix m, int dr, int dc)
+{
+    const int n = static_cast<int>(m.size());
+    m.rotateAllRows(WrapIndex(dc, n));
+    m.rotateAllColumns(WrapIndex(dr, n));
+    return m;
+}
+
+// The yin-yang's row and column exchanged, as the double click leaves them.
+Matrix Exchanged(Matrix m, Cell yy)
+{
+    const int n = static_cast<int>(m.size());
+    for (int k = 1; k <= n; ++k)
+        std::swap(m.at(yy.row, WrapIndex(yy.col - k, n)), m.at(WrapIndex(yy.row + k, n), yy.col));
+    return m;
+}
+
+class KeyboardPlayTest : public BoardTest {
+  protected:
+    void Start(unsigned n, int type, std::int64_t seed = 1)
+    {
+        Deal(n, type, seed);
+        game->CheckCompletion(true);
+        // The main window puts every new game on the game screen.
+        game->screenMode = ModeGame;
+        commands.clear();
+        keys = std::make_unique<GameKeys>(*logic, [this](Command c) {
+            commands.push_back(c);
+            // The program's own undo and redo, as the menu commands run them.
+            if (c == Command::Undo)
+                game->Undo();
+            else if (c == Command::Redo)
+                game->Redo();
+            else if (c == Command::ShowHint)
+                hints->requestHint();
+        });
+    }
+
+    // Puts the cursor on a cell and shows it, as a first arrow key would.
+    void Cursor(Cell at)
+    {
+        keys->cursor.row = at.row;
+        keys->cursor.column = at.col;
+        keys->cursor.visible = true;
+    }
+
+    void Press(const Key& k)
+    {
+        keys->OnKey(k.code, k.control, k.shift);
+        // The exchange of the yin-yang runs on the clock.
+        clock.now += 1100;
+        board_effects::Tick(*logic);
+    }
+
+    std::vector<Command> commands;
+    std::unique_ptr<GameKeys> keys;
+};
+
+// Each case: a fresh 5 x 5 game, the cursor somewhere relative to the yin-yang, a few keys;
+// then the board, the move count, the undo depth and the cursor.
+TEST_F(KeyboardPlayTest, KeysPlayTheBoardAsTheMouseDoes)
+{
+    struct Case {
+        std::string name;
+        int type;
+        Cell fromYinYang; // cursor relative to the yin-yang
+        std::vector<Key> keys;
+        // Expected, from the board before and the yin-yang's cell.
+        std::function<Matrix(const Matrix&, Cell)> board;
+        int moves;
+        std::size_t undo;
+        Cell cursorFromYinYang; // where the cursor ends, relative to the yin-yang before
+    };
+    const Key right{WXK_RIGHT, false, true};
+    const Key left{WXK_LEFT, false, true};
+    const Key up{WXK_UP, false, true};
+    const Key down{WXK_DOWN, false, true};
+    const std::vector<Case> cases = {
+        {"row right",
+         TypeBasic,
+         {1, 1},
+         {right},
+         [](const Matrix& b, Cell yy) { return RowRotated(b, 1, WrapIndex(yy.row + 1, 5)); },
+         1,
+         1,
+         {1, 2}},
+        {"row left twice",
+         TypeBasic,
+         {2, 2},
+         {left, left},
+         [](const Matrix& b, Cell yy) { return RowRotated(b, -2, WrapIndex(yy.row + 2, 5)); },
+         2,
+         2,
+         {2, 0}},
+        {"column up",
+         TypeBasic,
+         {1, 2},
+         {up},
+         [](const Matrix& b, Cell yy) { return ColumnRotated(b, -1, WrapIndex(yy.col + 2, 5)); },
+         1,
+         1,
+         {0, 2}},
+        {"column down five times is a full turn",
+         TypeBasic,
+         {1, 1},
+         {down, down, down, down, down},
+         [](const Matrix& b, Cell) { return b; },
+         5,
+         5,
+         {6, 1}},
+        {"plain arrows only move the cursor",
+         TypeBasic,
+         {1, 1},
+         {{WXK_RIGHT}, {WXK_RIGHT}, {WXK_DOWN}, {WXK_LEFT}},
+         [](const Matrix& b, Cell) { return b; },
+         0,
+         0,
+         {2, 2}},
+        {"yin-yang moves the whole torus",
+         TypeBasic,
+         {0, 0},
+         {right, up},
+         [](const Matrix& b, Cell) { return TorusMoved(b, -1, 1); },
+         0,
+         2,
+         {-1, 1}},
+        {"a fixed yin-yang stays",
+         TypeFixed,
+         {0, 0},
+         {right},
+         [](const Matrix& b, Cell) { return b; },
+         0,
+         1,
+         {0, 0}},
+        {"a fixed game's yin-yang row stays",
+         TypeFixed,
+         {0, 2},
+         {right},
+         [](const Matrix& b, Cell) { return b; },
+         0,
+         1,
+         {0, 2}},
+        {"enter on the yin-yang exchanges its lines",
+         TypeBasic,
+         {0, 0},
+         {{WXK_RETURN}},
+         [](const Matrix& b, Cell yy) { return Exchanged(b, yy); },
+         0,
+         1,
+         {0, 0}},
+        {"undo takes the shift back",
+         TypeBasic,
+         {1, 1},
+         {right, {'Z', true}},
+         [](const Matrix& b, Cell) { return b; },
+         1,
+         0,
+         {1, 2}},
+        {"redo with control y",
+         TypeBasic,
+         {1, 1},
+         {right, {'Z', true}, {'Y', true}},
+         [](const Matrix& b, Cell yy) { return RowRotated(b, 1, WrapIndex(yy.row + 1, 5)); },
+         1,
+         1,
+         {1, 2}},
+        {"redo with control shift z",
+         TypeBasic,
+         {1, 1},
+         {up, {'Z', true}, {'Z', true, true}},
+         [](const Matrix& b, Cell yy) { return ColumnRotated(b, -1, WrapIndex(yy.col + 1, 5)); },
+         1,
+         1,
+         {0, 1}},
+    };
+    for (const Case& c : cases) {
+        Start(5, c.type);
+        const Cell yy = logic->YinYang();
+        const Matrix before = game->board;
+        Cursor(Cell{WrapIndex(yy.row + c.fromYinYang.row, 5),
+                    WrapIndex(yy.col + c.fromYinYang.col, 5)});
+        for (const Key& k : c.keys)
+            Press(k);
+        EXPECT_EQ(game->board, c.board(before, yy)) << c.name;
+        EXPECT_EQ(game->moveCount, c.moves) << c.name;
+        EXPECT_EQ(game->undoStack.size(), c.undo) << c.name;
+        EXPECT_EQ(keys->cursor.row, WrapIndex(yy.row + c.cursorFromYinYang.row, 5)) << c.name;
+        EXPECT_EQ(keys->cursor.column, WrapIndex(yy.col + c.cursorFromYinYang.col, 5)) << c.name;
+        EXPECT_EQ(game->interactionState, Idle) << c.name;
+        EXPECT_FALSE(host.captured) << c.name;
+    }
+}
+
+// A tile whose colour fills a whole path: Enter takes the path, arrows carry it, Enter
+// lets it go. The board ends as the same drag with the mouse leaves it.
+TEST_F(KeyboardPlayTest, PathMoveEqualsTheMouseDrag)
+{
+    for (const int type : {TypeBasic, TypeZen}) {
+        for (const std::vector<int>& arrows :
+             {std::vector<int>{WXK_RIGHT}, std::vector<int>{WXK_UP, WXK_UP}}) {
+            Start(5, type, 3);
+            // Every path complete (not yet checked, so not won): every tile may take its path.
+            game->board = logic->AlignedGoal();
+            const Matrix start = game->board;
+            const Cell yy = logic->YinYang();
+            const Cell at{WrapIndex(yy.row + 2, 5), WrapIndex(yy.col + 1, 5)};
+
+            Cursor(at);
+            Press({WXK_RETURN});
+            EXPECT_TRUE(keys->cursor.HoldingPath()) << type;
+            EXPECT_EQ(game->interactionState, PathDrag) << type;
+            int dx = 0;
+            int dy = 0;
+            for (const int a : arrows) {
+                Press({a});
+                dx += a == WXK_RIGHT ? 1 : a == WXK_LEFT ? -1 : 0;
+                dy += a == WXK_DOWN ? 1 : a == WXK_UP ? -1 : 0;
+            }
+            Press({WXK_RETURN});
+            EXPECT_FALSE(keys->cursor.HoldingPath());
+            const Matrix byKeys = game->board;
+            const int moves = game->moveCount;
+            const std::size_t undo = game->undoStack.size();
+
+            Start(5, type, 3);
+            game->board = start;
+            const int x = X(at.col);
+            const int y = Y(at.row);
+            logic->OnMotion(x, y, false);
+            DragTo(x, y, x + dx * logic->cellWidth, y + dy * logic->cellHeight);
+            EXPECT_EQ(byKeys, game->board) << type << " " << arrows.size();
+            EXPECT_NE(byKeys, start) << "the path moved";
+            EXPECT_EQ(moves, game->moveCount);
+            EXPECT_EQ(undo, game->undoStack.size());
+        }
+    }
+}
+
+// Escape lets a held path go where it stands; with none held it closes a card, and on the
+// win screen it leaves it.
+TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
+{
+    Start(5, TypeBasic, 3);
+    game->screenMode = ModeStatistics;
+    Press({WXK_ESCAPE});
+    EXPECT_EQ(commands, std::vector<Command>{Command::CloseCard});
+    game->screenMode = ModeGame;
+
+    game->board = logic->AlignedGoal();
+    const Cell yy = logic->YinYang();
+    Cursor(Cell{WrapIndex(yy.row + 1, 5), WrapIndex(yy.col + 2, 5)});
+    Press({WXK_RETURN});
+    ASSERT_TRUE(keys->cursor.HoldingPath());
+    Press({WXK_LEFT});
+    Press({WXK_ESCAPE});
+    EXPECT_FALSE(keys->cursor.HoldingPath());
+    EXPECT_EQ(game->interactionState, Idle);
+    EXPECT_EQ(game->moveCount, 1);
+    EXPECT_EQ(commands.size(), 1u) << "the first Escape only let the path go";
+
+    game->won = true;
+    Press({WXK_ESCAPE});
+    EXPECT_EQ(commands.back(), Command::LeaveWinScreen);
+    // The board does not take keys while the win is on show.
+    const Matrix board = game->board;
+    Press({WXK_RIGHT, false, true});
+    Press({'H'});
+    EXPECT_EQ(game->board, board);
+    EXPECT_EQ(commands.size(), 2u);
+}
+
+// Cards cover the board: arrows and Enter do nothing there, while the command keys work.
+TEST_F(KeyboardPlayTest, CommandKeysWorkOverCards)
+{
+    Start(5, TypeBasic);
+    game->screenMode = ModeHelp;
+    const Matrix board = game->board;
+    Cursor(OffLines());
+    Press({WXK_RIGHT, false, true});
+    Press({WXK_RETURN});
+    EXPECT_EQ(game->board, board);
+    for (const Key& k : std::vector<Key>{{WXK_F1}, {WXK_F11}, {'Q', true}, {'N'}})
+        EXPECT_TRUE(keys->OnKey(k.code, k.control, k.shift));
+    EXPECT_EQ(commands, (std::vector<Command>{Command::Help, Command::FullScreen, Command::Quit,
+                                              Command::NewGame}));
+    // Keys that are not the game's go on to the rest of the program.
+    EXPECT_FALSE(keys->OnKey('A', false, false));
+    EXPECT_FALSE(keys->OnKey('+', true, false));
+}
+
+// Pressing h over and over asks for a hint and then plays it move by move until the game
+// is won.
+TEST_F(KeyboardPlayTest, FollowingHintsWithHWinsTheGame)
+{
+    for (const unsigned n : {3u, 5u}) {
+        for (std::int64_t seed = 1; seed <= 3; ++seed) {
+            Start(n, TypeBasic, seed);
+            int presses = 0;
+            while (!game->won && presses < 400) {
+                Press({'H'});
+                ++presses;
+            }
+            EXPECT_TRUE(game->won) << "n " << n << " seed " << seed;
+            EXPECT_GT(game->moveCount, 0);
+        }
+    }
+}
+
+} // namespace
