@@ -227,7 +227,7 @@ std::vector<std::string> SizeFolderPictures(int n)
 TEST_F(DataSetTest, EveryListedFileIsInTheArchiveSpeltAsListedWithItsTableLength)
 {
     ASSERT_FALSE(archive_->empty()) << "default.cst missing or unreadable";
-    EXPECT_EQ(kDataFileLengthCount, 115u);
+    EXPECT_EQ(kDataFileLengthCount, 117u); // with the keys help page and the armed RESET
     for (size_t i = 0; i < kDataFileLengthCount; ++i) {
         const std::string name = kDataFileLengths[i].name;
         auto it = archive_->find(name);
