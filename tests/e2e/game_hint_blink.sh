@@ -38,12 +38,21 @@ blinks=
 for i in 1 2 3 4 5 6 7 8; do
     e2e_screenshot "$E2E_WORK/hint$i.png"
     gs_changed "$E2E_WORK/nohint.png" "$E2E_WORK/hint$i.png" "$fx" "$fy" "$fw" "$fh" && shown=$i
-    [ "$i" -gt 1 ] && gs_changed "$E2E_WORK/hint1.png" "$E2E_WORK/hint$i.png" \
-        "$fx" "$fy" "$fw" "$fh" && blinks=$i
     sleep 0.3
 done
 b=$(lines)
 t1=$(date +%s%N)
+# The arrow keeps at least half its strength, so its blink is judged on the arrow alone:
+# the part of the board where a shot with the arrow differs from the one without.
+if [ -n "$shown" ]; then
+    read -r aw ah ax ay <<<"$(convert "$E2E_WORK/nohint.png" "$E2E_WORK/hint$shown.png" \
+        -crop "${fw}x${fh}+${fx}+${fy}" +repage -compose difference -composite \
+        -threshold 10% -trim -format '%w %h %X %Y' info:)"
+    for i in 2 3 4 5 6 7 8; do
+        gs_changed "$E2E_WORK/hint1.png" "$E2E_WORK/hint$i.png" \
+            $((fx + ax)) $((fy + ay)) "$aw" "$ah" && blinks=$i
+    done
+fi
 board=$(paints "$a" "$b" board) hint=$(paints "$a" "$b" hint)
 rate=$(awk -v p="$hint" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", p / ((b - a) / 1e9) }')
 echo "while the arrow blinks: $board board paints, $hint arrow frames ($rate/s)"
