@@ -43,14 +43,18 @@ done
 b=$(lines)
 t1=$(date +%s%N)
 # The arrow keeps at least half its strength, so its blink is judged on the arrow alone:
-# the part of the board where a shot with the arrow differs from the one without.
+# the part of the board where a shot with the arrow differs from the one without. The
+# board's margin is left out: it takes the board's slowly changing background colour.
 if [ -n "$shown" ]; then
+    inset=12
     read -r aw ah ax ay <<<"$(convert "$E2E_WORK/nohint.png" "$E2E_WORK/hint$shown.png" \
-        -crop "${fw}x${fh}+${fx}+${fy}" +repage -compose difference -composite \
-        -threshold 10% -trim -format '%w %h %X %Y' info:)"
+        -crop "$((fw - 2 * inset))x$((fh - 2 * inset))+$((fx + inset))+$((fy + inset))" \
+        +repage -compose difference -composite -threshold 10% -trim \
+        -format '%w %h %X %Y' info:)"
+    echo "the arrow's area: ${aw}x$ah at $ax,$ay inside the board"
     for i in 2 3 4 5 6 7 8; do
         gs_changed "$E2E_WORK/hint1.png" "$E2E_WORK/hint$i.png" \
-            $((fx + ax)) $((fy + ay)) "$aw" "$ah" && blinks=$i
+            $((fx + inset + ax)) $((fy + inset + ay)) "$aw" "$ah" && blinks=$i
     done
 fi
 board=$(paints "$a" "$b" board) hint=$(paints "$a" "$b" hint)
