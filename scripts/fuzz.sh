@@ -27,21 +27,29 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=(fuzz_layout fuzz_colours fuzz_savedgame)
 cmake --build "$build" --target "${targets[@]}" -j2
 
-status=0
+# The targets run side by side: each is one process on one core, and a CI machine has two
+# or more.
+declare -A pids scratches
 for target in "${targets[@]}"; do
     scratch=$(mktemp -d)
-    echo "== $target: ${seconds}s"
+    scratches[$target]=$scratch
     # The scratch folder comes first, so that libFuzzer writes new inputs there only.
-    if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=1 \
+    (cd "$build" && ASAN_OPTIONS=detect_leaks=1 \
         "fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$PWD/$target-" "$scratch" "$root/fuzz/corpus/$target" \
-        >"$target.log" 2>&1); then
+        >"$target.log" 2>&1) &
+    pids[$target]=$!
+done
+status=0
+for target in "${targets[@]}"; do
+    echo "== $target: ${seconds}s"
+    if ! wait "${pids[$target]}"; then
         echo "$target FAILED; log: $build/$target.log" >&2
         tail -n 40 "$build/$target.log" >&2
         status=1
     else
         grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs|DONE +cov:' "$build/$target.log" || true
     fi
-    rm -rf "$scratch"
+    rm -rf "${scratches[$target]}"
 done
 exit $status

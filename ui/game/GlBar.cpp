@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr Clock StepMilliseconds = 10;
+constexpr Clock BarStepMilliseconds = 10;
 // A bar that was at rest starts from now; a longer gap than this is not replayed.
 constexpr Clock MaxCatchUpMilliseconds = 2000;
 } // namespace
@@ -28,11 +28,11 @@ bool GlBar::Advance()
     const double target = BarTarget(App().GetGame());
     // A bar at rest starts moving from now, however long it rested.
     if (settled_)
-        lastTick = std::max(lastTick, now - StepMilliseconds);
+        lastTick = std::max(lastTick, now - BarStepMilliseconds);
     lastTick = std::max(lastTick, now - MaxCatchUpMilliseconds);
-    while (lastTick + StepMilliseconds <= now) {
-        lastTick += StepMilliseconds;
-        FollowTarget(follower, target, StepMilliseconds / 1000.0);
+    while (lastTick + BarStepMilliseconds <= now) {
+        lastTick += BarStepMilliseconds;
+        FollowTarget(follower, target, BarStepMilliseconds / 1000.0);
     }
     settled_ = BarSettled(target, follower.output());
     if (settled_ && !RestsOn(follower, target)) {
