@@ -272,27 +272,29 @@ void DravoApp::UpdateTopWindowNow()
     }
 }
 
-void DravoApp::RelayoutMainWindow()
+void DravoApp::Refresh(GameChange change)
 {
-    if (windows_)
-        windows_->RelayoutMainWindow();
-}
-
-void DravoApp::ReloadTilePictures()
-{
-    if (windows_)
-        windows_->ReloadTilePictures();
+    switch (change) {
+    case GameChange::State:
+        RefreshTopWindow();
+        break;
+    case GameChange::Win:
+        UpdateTopWindowNow();
+        break;
+    case GameChange::BoardSize:
+        if (windows_)
+            windows_->RelayoutMainWindow();
+        break;
+    case GameChange::Deal:
+        if (windows_)
+            windows_->ReloadTilePictures();
+        break;
+    }
 }
 
 void DravoApp::ReportMissingPicture(const std::string& file)
 {
     messages_.ShowMessage("Problem loading '" + file + "'");
-}
-
-void DravoApp::HintMoveMade()
-{
-    if (hints_)
-        hints_->advanceHint();
 }
 
 void DravoApp::CloseMainWindow()

@@ -44,7 +44,6 @@ class BoardTest : public ::testing::Test {
         game = std::make_unique<Game>(gameHost, clock, random, *config);
         game->dataFolder = dir_.slash();
         hints = std::make_unique<hint::HintSlot>(*game);
-        gameHost.onHintMove = [this] { hints->advanceHint(); };
         logic = std::make_unique<BoardLogic>(*game, *hints, host);
     }
     ~BoardTest() override

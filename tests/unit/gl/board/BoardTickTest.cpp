@@ -24,7 +24,6 @@ struct World {
         game = std::make_unique<Game>(gameHost, clock, random, *config);
         game->dataFolder = dir.slash();
         hints = std::make_unique<hint::HintSlot>(*game);
-        gameHost.onHintMove = [this] { hints->advanceHint(); };
         logic = std::make_unique<BoardLogic>(*game, *hints, host);
         game->gameType = TypeBasic;
         game->NewGame(5);
