@@ -123,7 +123,7 @@ bool DravoApp::OnInit()
     SetAppServices(this);
     hints_ = std::make_unique<hint::HintSlot>(*game_);
     dispatcher_ = std::make_unique<CommandDispatcher>(*game_, *hints_, helpPager, *this);
-    windows_ = MakeAppWindows(*game_, *hints_, helpPager);
+    windows_ = MakeAppWindows(*game_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
 
