@@ -16,6 +16,7 @@
 #include "MakeAppWindows.h"
 #include "MessageBoxSink.h"
 #include "PrivateDataFolder.h"
+#include "RefreshWithChildren.h"
 #include "ShippedDataFiles.h"
 #include "SoundBank.h"
 
@@ -39,15 +40,6 @@ namespace {
 void ShowMessage(const wxString& text)
 {
     wxMessageBox(text, "Message", wxOK | wxCENTRE);
-}
-
-// The screen draws only when asked: a window and every canvas inside it.
-void RefreshWithChildren(wxWindow* window)
-{
-    window->Refresh(true);
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel())
-            RefreshWithChildren(child);
 }
 
 } // namespace
