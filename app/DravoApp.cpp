@@ -16,6 +16,7 @@
 #include "MakeAppWindows.h"
 #include "MessageBoxSink.h"
 #include "PrivateDataFolder.h"
+#include "RefreshWithChildren.h"
 #include "ShippedDataFiles.h"
 #include "SoundBank.h"
 
@@ -39,15 +40,6 @@ namespace {
 void ShowMessage(const wxString& text)
 {
     wxMessageBox(text, "Message", wxOK | wxCENTRE);
-}
-
-// The screen draws only when asked: a window and every canvas inside it.
-void RefreshWithChildren(wxWindow* window)
-{
-    window->Refresh(true);
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel())
-            RefreshWithChildren(child);
 }
 
 } // namespace
@@ -123,7 +115,7 @@ bool DravoApp::OnInit()
     SetAppServices(this);
     hints_ = std::make_unique<hint::HintSlot>(*game_);
     dispatcher_ = std::make_unique<CommandDispatcher>(*game_, *hints_, helpPager, *this);
-    windows_ = MakeAppWindows(*game_, *hints_, helpPager);
+    windows_ = MakeAppWindows(*game_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
 
@@ -272,27 +264,29 @@ void DravoApp::UpdateTopWindowNow()
     }
 }
 
-void DravoApp::RelayoutMainWindow()
+void DravoApp::Refresh(GameChange change)
 {
-    if (windows_)
-        windows_->RelayoutMainWindow();
-}
-
-void DravoApp::ReloadTilePictures()
-{
-    if (windows_)
-        windows_->ReloadTilePictures();
+    switch (change) {
+    case GameChange::State:
+        RefreshTopWindow();
+        break;
+    case GameChange::Win:
+        UpdateTopWindowNow();
+        break;
+    case GameChange::BoardSize:
+        if (windows_)
+            windows_->RelayoutMainWindow();
+        break;
+    case GameChange::Deal:
+        if (windows_)
+            windows_->ReloadTilePictures();
+        break;
+    }
 }
 
 void DravoApp::ReportMissingPicture(const std::string& file)
 {
     messages_.ShowMessage("Problem loading '" + file + "'");
-}
-
-void DravoApp::HintMoveMade()
-{
-    if (hints_)
-        hints_->advanceHint();
 }
 
 void DravoApp::CloseMainWindow()

@@ -68,9 +68,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     bool HasTopWindow() const override;
     void RefreshTopWindow() override;
     void UpdateTopWindowNow() override;
-    void RelayoutMainWindow() override;
-    void ReloadTilePictures() override;
-    void HintMoveMade() override;
+    void Refresh(GameChange change) override;
     void ReportMissingPicture(const std::string& file) override;
     void CloseMainWindow() override;
     void ShowHelpContents() override;

@@ -6,15 +6,17 @@
 #include "PendingAppWindows.h"
 #endif
 
-std::unique_ptr<AppWindows> MakeAppWindows(Game& game, hint::HintSlot& hints, HelpPager& help)
+std::unique_ptr<AppWindows> MakeAppWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+                                           const std::string& installedDataFolder)
 {
 #ifdef DRAVO_HAVE_GAME_SCREEN
-    return std::make_unique<GameWindows>(game, hints, help);
+    return std::make_unique<GameWindows>(game, hints, help, installedDataFolder);
 #else
     // A build without the game screen shows a plain stand-in window.
     (void)game;
     (void)hints;
     (void)help;
+    (void)installedDataFolder;
     return std::make_unique<PendingAppWindows>();
 #endif
 }

@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 
 #include <memory>
+#include <string>
 
 class Game;
 class HelpPager;
@@ -11,5 +12,7 @@ class HintSlot;
 }
 
 // The windows the application uses: the one place where the real screens plug in. The
-// game, the hint slot and the help pager outlive the windows.
-std::unique_ptr<AppWindows> MakeAppWindows(Game& game, hint::HintSlot& hints, HelpPager& help);
+// game, the hint slot and the help pager outlive the windows; installedDataFolder holds the
+// files that come with the game.
+std::unique_ptr<AppWindows> MakeAppWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+                                           const std::string& installedDataFolder);

@@ -1,9 +1,8 @@
 // dravo-hints: deals games from a seed and plays each by following the hints.
-#include "FixedClock.h"
+#include "GameDoubles.h"
 #include "HintPlayer.h"
 #include "HintSlot.h"
 #include "PathModel.h"
-#include "SilentHost.h"
 #include "StdRandom.h"
 #include "TraceLog.h"
 
@@ -168,14 +167,14 @@ int main(int argc, char** argv)
     if (!log.mirror())
         log.setEnabled(false);
 
-    SilentHost host;
-    FixedClock clock;
+    // The clock stands still; its wall-clock seconds seed each deal.
+    RecordingHost host;
+    TestClock clock;
     StdRandom random;
     // The statistics of the run stay in memory: no local or global file.
     wxFileConfig config("dravo-hints", wxEmptyString, wxEmptyString, wxEmptyString, 0);
     Game game(host, clock, random, config);
     hint::HintSlot slot(game);
-    host.onMove = [&] { slot.advanceHint(); };
     HintPlayer player(game, slot);
     game.gameType = o.type;
 
@@ -224,7 +223,8 @@ int main(int argc, char** argv)
     for (long g = 0; g < o.games; ++g) {
         const unsigned seed = static_cast<unsigned>(o.seed + static_cast<unsigned long>(g));
         random.Reseed(seed); // the hidden cells are drawn before the deal reseeds
-        clock.seed = seed;
+        clock.wallSeconds = seed;
+        host.clear(); // a long run keeps no record
         game.NewGame(o.size);
         if (o.printStart)
             std::cout << boardText(game.board);

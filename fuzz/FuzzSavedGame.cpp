@@ -3,6 +3,7 @@
 // to the very same text.
 #include "FuzzCheck.h"
 #include "Game.h"
+#include "GameDoubles.h"
 #include "GoalBoard.h"
 #include "SavedGameRecord.h"
 #include "StdRandom.h"
@@ -23,31 +24,19 @@ namespace {
 // The saved game of a player without a name.
 const wxString kKey = "/OldGameData";
 
-class QuietHost : public GameHost {
-  public:
-    void PlaySound(SoundSlot) override {}
-    bool HasTopWindow() const override { return true; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override {}
-};
-
-class FixedClock : public GameClock {
-  public:
-    Clock Now() const override { return 5000; }
-    std::int64_t WallSeconds() const override { return 77; }
-};
-
 // A game with its own world; no data folder, so the built-in colours are used.
 struct World {
     explicit World(wxConfigBase& config) : game(host, clock, random, config)
     {
         game.dataFolder = "/nonexistent/dravo-fuzz";
     }
-    QuietHost host;
-    FixedClock clock;
+    RecordingHost host;
+    TestClock clock = [] {
+        TestClock c;
+        c.now = 5000;
+        c.wallSeconds = 77;
+        return c;
+    }();
     StdRandom random;
     Game game;
 };

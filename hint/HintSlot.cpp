@@ -18,10 +18,14 @@ Position positionOf(const Game& game)
     return Position{game.board, game.goalBoard, game.pathComplete};
 }
 
-HintSlot::HintSlot(Game& game) : game_(game) {}
+HintSlot::HintSlot(Game& game) : game_(game)
+{
+    game_.FollowMoves([this] { advanceHint(); });
+}
 
 HintSlot::~HintSlot()
 {
+    game_.FollowMoves(nullptr);
     dropHint();
 }
 

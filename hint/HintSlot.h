@@ -15,7 +15,8 @@ Position positionOf(const Game& game);
 // The application's one current hint, and the side effects of hints on the game: the
 // slot plays the hint sounds and switches the screen between game and hint mode. The
 // slot owns the hint; whatever replaces or clears it destroys the hint and puts the
-// screen back into game mode. The game must outlive the slot.
+// screen back into game mode. The slot follows every player move of the game (see
+// advanceHint); the game must outlive the slot, and has one slot at a time.
 class HintSlot {
   public:
     explicit HintSlot(Game& game);

@@ -208,7 +208,7 @@ void Game::NewGame(unsigned n)
     redoStack.clear();
     boardSize = n;
     ReloadColours();
-    host_.ReloadTilePictures();
+    host_.Refresh(GameChange::Deal);
     PlaceHiddenCells();
     goalBoard = MakeGoalBoard(n);
     paths = MakePaths(goalBoard);
@@ -324,9 +324,9 @@ void Game::ChangeSize(int command)
         SetGameType(t->games[t->current].second);
     ArmAutoHint(n + 3);
     if (n != oldSize) {
-        host_.RelayoutMainWindow();
+        host_.Refresh(GameChange::BoardSize);
         CheckCompletion(false);
-        host_.RefreshTopWindow();
+        host_.Refresh(GameChange::State);
     }
     if (abandoned)
         SaveGame();
@@ -336,7 +336,7 @@ void Game::SetGameType(int command)
 {
     gameType = TypeOfCommand(command);
     NewGame(boardSize);
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
 }
 
 void Game::RestartGame()
@@ -349,7 +349,7 @@ void Game::RestartGame()
     ReloadColours();
     undoStack.clear();
     NoteChange();
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
 }
 
 void Game::Undo()
@@ -363,7 +363,7 @@ void Game::Undo()
         dirty = false;
     NoteChange();
     CheckCompletion(false);
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
 }
 
 void Game::Redo()
@@ -392,9 +392,9 @@ void Game::EndDrag(const Move& move)
     if (move.kind == MoveKind::YinYangExchange) {
         // Shown as a spin: no move is counted, the hint still follows it.
         CheckCompletion(false);
-        if (!won)
-            host_.HintMoveMade();
-        host_.RefreshTopWindow();
+        if (!won && moveFollower_)
+            moveFollower_();
+        host_.Refresh(GameChange::State);
         return;
     }
     ArmAutoHint(boardSize);
@@ -403,10 +403,11 @@ void Game::EndDrag(const Move& move)
         dirty = true;
         ++moveCount;
         NoteChange();
-        host_.HintMoveMade();
+        if (moveFollower_)
+            moveFollower_();
     }
     CheckCompletion(false);
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
 }
 
 void Game::PlayMove(const Move& move)
@@ -586,8 +587,7 @@ void Game::ProcessWin()
     scored_ = true;
     undoStack.clear();
     redoStack.clear();
-    host_.RefreshTopWindow();
-    host_.UpdateTopWindowNow();
+    host_.Refresh(GameChange::Win);
     completionRatio = 1.0;
     dirty = false;
 
@@ -706,7 +706,7 @@ void Game::ResetStatistics()
     const std::string prefix = StatisticsPrefix();
     for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
         WriteKey(prefix, name, 0);
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
 }
 
 void Game::RecordAbandonedGame()
@@ -872,7 +872,7 @@ void Game::LoadGame()
         // Solved already: it was counted when it was won.
         scored_ = boardComplete;
     }
-    host_.RefreshTopWindow();
+    host_.Refresh(GameChange::State);
     dirty = false;
 }
 

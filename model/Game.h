@@ -7,35 +7,38 @@
 #include "Tournament.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class wxConfigBase;
 
-// What the rules need from the world outside the model. The application implements
-// it with real windows and sounds; tests implement it with recorders.
+// What of the game changed, for the screen to show it again. The rules only say what
+// changed; what the screen does about it (repaint, lay out, read pictures) is its own.
+enum class GameChange {
+    State,     // anything shown: repaint (erasing the background)
+    Win,       // a win: shown at once, before it is scored
+    BoardSize, // another board size: the main window is laid out again
+    Deal,      // a new deal: the tile pictures of the size folder are read again
+};
+
+// What the rules need from the world outside the model: sounds and a refresh. The
+// application implements it with real windows and sounds; tests with one recorder.
 class GameHost {
   public:
     virtual ~GameHost() = default;
     // Plays one of the application's sounds; the caller has checked the setting.
     virtual void PlaySound(SoundSlot slot) = 0;
+    // Whether the game has a window: the win flag is cleared only then.
     virtual bool HasTopWindow() const = 0;
-    // Asks the top window to repaint, erasing its background.
-    virtual void RefreshTopWindow() = 0;
-    // Repaints the top window at once.
-    virtual void UpdateTopWindowNow() = 0;
-    // Lays the main window out again (its layout depends on the board size).
-    virtual void RelayoutMainWindow() = 0;
-    // Reloads the tile pictures "1.png", "2.png", ... of the size folder.
-    virtual void ReloadTilePictures() = 0;
-    // Tells the current hint that the player made a move.
-    virtual void HintMoveMade() = 0;
+    virtual void Refresh(GameChange change) = 0;
     // Tells the player that a picture the game needs is missing (path inside the data
     // folder, e.g. "DV5/3.png").
-    virtual void ReportMissingPicture(const std::string& file) { (void)file; }
+    virtual void ReportMissingPicture(const std::string& file) = 0;
 };
 
 class GameClock {
@@ -135,6 +138,8 @@ class Game {
     void EndDrag(const Move& move);
     // A whole move at once, press and release: for play without the mouse.
     void PlayMove(const Move& move);
+    // Told of every player move a hint follows (the hint slot sets it while it exists).
+    void FollowMoves(std::function<void()> follower) { moveFollower_ = std::move(follower); }
     // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 
@@ -200,6 +205,7 @@ class Game {
     Tournament* ActiveTournament() const;
 
     GameHost& host_;
+    std::function<void()> moveFollower_;
     GameClock& clock_;
     GameRandom& random_;
     wxConfigBase& config_;

@@ -3,9 +3,9 @@
 // buffer swap, on an N x N HIDDEN game (N = 3, 5 or 7; 7 by default). Prints CPU time (all
 // threads of the process, so the software rasteriser counts) and wall time per frame.
 //   dravo-board-bench [--size N] [--frames K]   (a lone number is the frame count)
-#include "AppServices.h"
 #include "BadgeTextures.h"
 #include "BoardEffects.h"
+#include "FakeAppServices.h"
 #include "GLWin.h"
 #include "Game.h"
 #include "HintSlot.h"
@@ -23,37 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-class BenchServices : public AppServices, public GameHost, public GameClock {
-  public:
-    Game& GetGame() override { return *game; }
-    void PostGlCommand(int) override {}
-    void PlaySound(SoundSlot) override {}
-    TextureSet& Textures() override { return textures; }
-    BadgeTextures& Badges() override { return badges; }
-    std::vector<wxImage>& TileImages() override { return tiles; }
-    Clock Now() override { return now; }
-    bool HasTopWindow() const override { return false; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override {}
-    Clock Now() const override { return now; }
-    std::int64_t WallSeconds() const override { return 42; }
-
-    std::unique_ptr<Game> game;
-    TextureSet textures;
-    BadgeTextures badges;
-    std::vector<wxImage> tiles;
-    Clock now = 10000;
-};
 
 // A picture with a soft round shape, as tiles and marks have.
 wxImage Picture(int size, unsigned char r, unsigned char g, unsigned char b, bool alpha)
@@ -106,35 +80,31 @@ int main(int argc, char** argv)
     if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
         return 1;
 
-    // A fresh folder of our own: a fixed name in the shared temporary folder could be
-    // someone else's.
-    std::string pattern = (std::filesystem::temp_directory_path() / "dravo-board-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
-        return 1;
-    }
-    const std::filesystem::path folder(pattern);
-    wxFileConfig config("DravoBench", "", (folder / "bench.conf").string(), "",
-                        wxCONFIG_USE_LOCAL_FILE);
-    BenchServices app;
+    // The game and the shared pictures in a private folder, with a real random generator.
     StdRandom random(3);
-    app.game = std::make_unique<Game>(app, app, random, config);
-    app.game->dataFolder = folder.string() + "/";
-    SetAppServices(&app);
+    FakeAppServices app;
+    TextureSet textures;
+    std::vector<wxImage> tiles;
+    app.textureSet = &textures;
+    app.tileImages = &tiles;
+    app.now = 10000;
+    app.wallSeconds = 42;
+    app.game = std::make_unique<Game>(app, app, random, *app.config);
+    app.game->dataFolder = app.folder.slash();
     Game& game = *app.game;
     game.gameType = TypeHidden;
     game.NewGame(size);
 
     for (const char* file : {"t1.png", "hidden.png"})
-        app.textures.images[file] = Picture(64, 255, 255, 255, false);
+        textures.images[file] = Picture(64, 255, 255, 255, false);
     for (const char* file :
          {"yyng.png", "mark0.png", "mark1.png", "mark2.png", "mark3.png", "mark4.png", "EQ0.png",
           "EQ1.png", "ZenEQ0.png", "ZenEQ1.png", "hintarrow.png", "cross.png", "hint-yy-double.png",
           "hint-yy-click.png"})
-        app.textures.images[file] = Picture(64, 200, 180, 90, true);
+        textures.images[file] = Picture(64, 200, 180, 90, true);
     for (int code = 1; code <= 8; ++code)
-        app.tiles.push_back(Picture(64, static_cast<unsigned char>(30 * code), 120,
-                                    static_cast<unsigned char>(250 - 25 * code), true));
+        tiles.push_back(Picture(64, static_cast<unsigned char>(30 * code), 120,
+                                static_cast<unsigned char>(250 - 25 * code), true));
 
     hint::HintSlot hints(game);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "board bench", wxPoint(0, 0), wxDefaultSize);
@@ -192,9 +162,7 @@ int main(int argc, char** argv)
                 cpu * 1000.0 / frames, wall * 1000.0 / frames);
 
     delete frame;
-    SetAppServices(nullptr);
     wxTheApp->OnExit();
     wxEntryCleanup();
-    std::filesystem::remove_all(folder);
     return 0;
 }

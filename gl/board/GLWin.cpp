@@ -8,6 +8,7 @@
 #include "GlMessage.h"
 #include "HintSlot.h"
 #include "PaintLog.h"
+#include "RefreshWithChildren.h"
 #include "ReleaseMemory.h"
 #include "SwapPacing.h"
 
@@ -93,18 +94,6 @@ bool GLWin::MakeCurrent()
         return false;
     return SetCurrent(*context_);
 }
-
-namespace {
-
-void RefreshWithChildren(wxWindow* window)
-{
-    window->Refresh(true);
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel())
-            RefreshWithChildren(child);
-}
-
-} // namespace
 
 void GLWin::RefreshTopWindow()
 {

@@ -2,12 +2,8 @@
 # Killed a moment after a win: the win is on disk together with the saved game after it,
 # so continuing the last game at the next start and making the winning move again does
 # not count the same game twice.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
 
 wins() { grep -A5 "^\\[$SS_NAME/DV5/BASIC\\]" "$(gs_config)" | sed -n 's/^TotalWins=//p'; }
 
@@ -21,9 +17,7 @@ win_move()
     gs_move 5 5
 }
 
-e2e_start first
-ss_pass "${E2E_PID[first]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[first]}"
+e2e_open_game first last
 win_move
 sleep 1
 kill -KILL "${E2E_PID[first]}"
@@ -33,9 +27,7 @@ unset "E2E_PID[first]"
 [ "$(gs_saved_board 1)" = "$GS_SEED_GOAL" ] ||
     e2e_fail "the saved game on disk is not the won game: $(gs_saved_board 1)"
 
-e2e_start second
-ss_pass "${E2E_PID[second]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[second]}"
+e2e_open_game second last
 sleep 0.5
 win_move
 sleep 1

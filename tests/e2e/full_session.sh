@@ -4,11 +4,8 @@
 # with the mouse, until the bonus card shows. The win is in the statistics; a click on the
 # card deals the next game, and the game ends through the menu and the closing screen with
 # status 0.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 DRAVO_HINT_TRACE=1 e2e_start game
 pid=${E2E_PID[game]}

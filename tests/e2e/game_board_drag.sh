@@ -2,17 +2,10 @@
 # Dragging on the board: the yin-yang carries the whole torus along and costs no move; a row
 # drag moves its row and counts one move; the drag that solves the board plays the win
 # sound and records the win in the player's statistics.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
 
-e2e_start game
-pid=${E2E_PID[game]}
-ss_pass "$pid" "$SS_NAME" last
-gs_find_window "$pid"
+e2e_open_game game last
 
 # The yin-yang (the middle cell) one cell to the right: every row turns with it.
 read -r x0 y0 <<<"$(gs_cell 2 2)"

@@ -1,17 +1,10 @@
 #!/usr/bin/env bash
 # In a fixed game the yin-yang stays put: neither its row nor the yin-yang itself can be
 # dragged, and such drags cost no move; other rows drag as usual.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win 3
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win 3
 
-e2e_start game
-pid=${E2E_PID[game]}
-ss_pass "$pid" "$SS_NAME" last
-gs_find_window "$pid"
+e2e_open_game game last
 
 # The yin-yang's row (row 2), taken by its first cell; then the yin-yang itself.
 read -r x0 y0 <<<"$(gs_cell 2 0)"

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # The help pages turn forward and back from the sides of the help card, and stop at the
 # last page.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
-e2e_start game
-ss_pass "${E2E_PID[game]}"
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game
 pages=$(find "$(gs_data)" -ipath '*/help/generalhelp/help*.png' | wc -l)
 [ "$pages" -ge 2 ] || e2e_fail "only $pages general help pages in the data"
 read -r sx sy sw sh <<<"$(gs_region stat:)"

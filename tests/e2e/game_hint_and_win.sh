@@ -2,16 +2,10 @@
 # One move from a win: the hint button shows a hint, following it wins the game, the bonus
 # card shows with the win sound, the win is counted in the statistics, and a click on the
 # card starts the next game and opens nothing else.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
 
-e2e_start game
-ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game last
 read -r hx hy hw hh <<<"$(gs_region hint_win:)"
 read -r mx my mw mh <<<"$(gs_region menu:)"
 gs_move 5 5

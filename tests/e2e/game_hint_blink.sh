@@ -3,35 +3,22 @@
 # nothing else moves, the paint log shows arrow frames ("hint") and no whole-board paint, and
 # the arrow can be seen fading on the board. Pointing at a tile still repaints the whole
 # board.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
-log=$E2E_WORK/paints.log
-export DRAVO_PAINT_LOG=$log
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
+gs_paint_log
 
-e2e_start game
-ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game last
 gs_move 5 5
 sleep 1
 read -r fx fy fw fh <<<"$(gs_region frame:)"
 e2e_screenshot "$E2E_WORK/nohint.png"
-
-paints()
-{
-    sed -n "$(($1 + 1)),$2p" "$log" | awk -v c="$3" '$2 == c { n++ } END { print n + 0 }'
-}
-lines() { wc -l <"$log"; }
 
 read -r x y <<<"$(gs_point hint:)"
 gs_click_at "$x" "$y"
 gs_move 5 5
 # The hint's arrival repaints the board; then only the arrow moves.
 sleep 1.5
-a=$(lines)
+a=$(gs_paint_lines)
 t0=$(date +%s%N)
 shown=
 blinks=
@@ -40,7 +27,7 @@ for i in 1 2 3 4 5 6 7 8; do
     gs_changed "$E2E_WORK/nohint.png" "$E2E_WORK/hint$i.png" "$fx" "$fy" "$fw" "$fh" && shown=$i
     sleep 0.3
 done
-b=$(lines)
+b=$(gs_paint_lines)
 t1=$(date +%s%N)
 # The arrow keeps at least half its strength, so its blink is judged on the arrow alone:
 # the part of the board where a shot with the arrow differs from the one without. The
@@ -57,7 +44,7 @@ if [ -n "$shown" ]; then
             $((fx + inset + ax)) $((fy + inset + ay)) "$aw" "$ah" && blinks=$i
     done
 fi
-board=$(paints "$a" "$b" board) hint=$(paints "$a" "$b" hint)
+board=$(gs_paints "$a" "$b" board) hint=$(gs_paints "$a" "$b" hint)
 rate=$(awk -v p="$hint" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", p / ((b - a) / 1e9) }')
 echo "while the arrow blinks: $board board paints, $hint arrow frames ($rate/s)"
 [ -n "$shown" ] || e2e_fail "no hint arrow on the board"
@@ -71,11 +58,11 @@ awk -v r="$rate" 'BEGIN { exit !(r >= 3) }' ||
 
 # A hovered tile tilts: the whole board is drawn again.
 read -r cx cy <<<"$(gs_cell 2 2)"
-c=$(lines)
+c=$(gs_paint_lines)
 gs_move "$cx" "$cy"
 sleep 1
-d=$(lines)
-hovered=$(paints "$c" "$d" board)
+d=$(gs_paint_lines)
+hovered=$(gs_paints "$c" "$d" board)
 echo "pointing at a tile: $hovered board paints"
 [ "$hovered" -ge 3 ] || e2e_fail "only $hovered board paints while a tile tilts"
 

@@ -3,21 +3,14 @@
 # Enter deals a new game; h asks for a hint and then plays it, over and over, until the game
 # is won; Escape leaves the win screen and a new game is dealt; F1 opens the help and Escape
 # closes it; Ctrl+Q ends the program with the game in progress saved.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 wins() { grep -A5 "^\\[$SS_NAME/DV5/BASIC\\]" "$(gs_config)" 2>/dev/null | sed -n 's/^TotalWins=//p'; }
 
 e2e_start game
 pid=${E2E_PID[game]}
-ss_wait_dialog "$pid" start
-# Without a window manager the keys go to the window under the pointer.
-read -r x y <<<"$(ss_point start torus:)"
-gs_move "$x" "$y"
-e2e_key space
+ss_name_entry "$pid"
 e2e_type "$SS_NAME"
 e2e_key Return
 ss_gone "$pid" || e2e_fail "Enter with a name typed did not start a game"

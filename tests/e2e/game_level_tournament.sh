@@ -2,11 +2,8 @@
 # The "3 x 3" tournament button starts a same-level series at its BASIC game; won games
 # move the series on to HIDDEN, FIXED and ZEN without any statistics, and winning the last
 # game records the series once under its own name and starts it again from BASIC.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 tour_line() { gs_saved_tokens | tail -n 6 | tr '\n' ' '; }
 # The player's groups that hold values (the file also lists their empty parent groups).
@@ -42,9 +39,7 @@ seed_tournament_game()
 win_saved_game()
 {
     local mx my mw mh x0 y0 x1 x y
-    e2e_start game
-    ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-    gs_find_window "${E2E_PID[game]}"
+    e2e_open_game game last
     read -r mx my mw mh <<<"$(gs_region menu: 3)"
     gs_move 5 5
     sleep 0.5
@@ -64,9 +59,7 @@ win_saved_game()
 }
 
 # The tournament button starts the series at game 0: BASIC on 3 x 3, totals 0.
-e2e_start game
-ss_pass "${E2E_PID[game]}"
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game
 read -r x y <<<"$(gs_point matrix_menu:)"
 gs_move $((x - 5)) $((y - 5))
 sleep 0.2

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Pointing at the game card opens the game choices; choosing "5 x 5 zen" starts that game,
 # which is the game saved at exit.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
-e2e_start game
-ss_pass "${E2E_PID[game]}"
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game
 
 read -r rx ry rw rh <<<"$(gs_region matrix_menu:)"
 gs_move 5 5

@@ -3,34 +3,21 @@
 # canvas paint): at rest, no board paint and no back-window paint beyond the badge's own
 # frames; while a row is dragged, board paints arrive; after the winning move the
 # end-of-game picture blinks and then stops asking for frames, and the bonus card shows.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
-log=$E2E_WORK/paints.log
-export DRAVO_PAINT_LOG=$log
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
+gs_paint_log
 
-e2e_start game
-ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game last
 gs_move 5 5
-
-# Paints per canvas in the log lines after line $1 up to line $2.
-paints()
-{
-    sed -n "$(($1 + 1)),$2p" "$log" | awk -v c="$3" '$2 == c { n++ } END { print n + 0 }'
-}
-lines() { wc -l <"$log"; }
 
 # At rest: 3 s after the last change, count for 3 s.
 sleep 3
-a=$(lines)
+a=$(gs_paint_lines)
 sleep 3
-b=$(lines)
-board=$(paints "$a" "$b" board) back=$(paints "$a" "$b" back) badge=$(paints "$a" "$b" badge)
-clock=$(paints "$a" "$b" clock)
+b=$(gs_paint_lines)
+board=$(gs_paints "$a" "$b" board) back=$(gs_paints "$a" "$b" back)
+badge=$(gs_paints "$a" "$b" badge)
+clock=$(gs_paints "$a" "$b" clock)
 echo "at rest for 3 s: board $board, back $back, badge $badge, clock $clock"
 [ "$board" = 0 ] || e2e_fail "$board board paints at rest"
 [ "$clock" = 0 ] || e2e_fail "$clock clock frames, but no move was made yet"
@@ -45,10 +32,10 @@ e2e_screenshot "$E2E_WORK/rest.png"
 # Dragging the top row one cell to the left (the winning move): board paints arrive.
 read -r x0 y0 <<<"$(gs_cell 0 2)"
 read -r x1 _ <<<"$(gs_cell 0 1)"
-c=$(lines)
+c=$(gs_paint_lines)
 gs_drag_hold "$x0" "$y0" "$x1" "$y0"
-d=$(lines)
-dragged=$(paints "$c" "$d" board)
+d=$(gs_paint_lines)
+dragged=$(gs_paints "$c" "$d" board)
 echo "while dragging: $dragged board paints"
 [ "$dragged" -ge 5 ] || e2e_fail "only $dragged board paints while a row was dragged"
 
@@ -56,24 +43,24 @@ echo "while dragging: $dragged board paints"
 # then it rests on its first picture with the bonus card beside it.
 gs_release
 gs_move 5 5
-e=$(lines)
+e=$(gs_paint_lines)
 # The two pictures take turns for about three seconds: sample them.
 for i in 1 2 3 4 5; do
     sleep 0.4
     e2e_screenshot "$E2E_WORK/blink$i.png"
 done
-f=$(lines)
-blinking=$(paints "$e" "$f" board)
+f=$(gs_paint_lines)
+blinking=$(gs_paints "$e" "$f" board)
 echo "first 2 s after the win: $blinking board paints"
 [ "$blinking" -ge 20 ] || e2e_fail "only $blinking board paints while the end picture blinks"
 # The tiles of the completed paths spin one after another and come to rest; then the
 # board asks for no more frames.
 settled=
 for i in $(seq 12); do
-    g=$(lines)
+    g=$(gs_paint_lines)
     sleep 1.5
-    h=$(lines)
-    if [ "$(paints "$g" "$h" board)" = 0 ]; then
+    h=$(gs_paint_lines)
+    if [ "$(gs_paints "$g" "$h" board)" = 0 ]; then
         settled=$i
         break
     fi

@@ -1,16 +1,10 @@
 #!/usr/bin/env bash
 # The pop-up menu opens the setup page, the statistics and the help pages over the game
 # screen, and its last entry ends the game (saving it) through the closing screen.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
-e2e_start game
-pid=${E2E_PID[game]}
-ss_pass "${E2E_PID[game]}"
-gs_find_window "$pid"
+e2e_open_game game
 
 # The panels cover the card below the menu; in the game screen that place shows the hint
 # card of the background.

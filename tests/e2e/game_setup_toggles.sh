@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Each option of the setup page is written to the configuration as soon as it is clicked;
 # full screen also stretches the game screen over the work area and back.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
-e2e_start game
-ss_pass "${E2E_PID[game]}"
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game
 config=$(gs_config)
 
 # Clicks an option's box on the setup page (opened from the menu first) and waits for the

@@ -2,11 +2,8 @@
 # RESET on the statistics card takes two presses: one press leaves the statistics as they
 # are in the configuration file, a second one zeroes them. Also: keys still reach the game
 # after a click on the board.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 mkdir -p "$HOME/.config"
 printf '[%s/DV5/BASIC]\nTotalWins=3\nTotalLoses=2\nBestWin=900\nAverageWin=450\n' \
@@ -17,10 +14,7 @@ stats() {
 }
 before=$(stats)
 
-e2e_start game
-pid=${E2E_PID[game]}
-ss_pass "$pid" "$SS_NAME" new
-gs_find_window "$pid"
+e2e_open_game game new
 read -r sx sy sw sh <<<"$(gs_region stat:)"
 gs_move 5 5
 sleep 0.5

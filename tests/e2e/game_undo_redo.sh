@@ -1,15 +1,9 @@
 #!/usr/bin/env bash
 # A row drag is counted as a move; undo puts the board back and redo makes the move again.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
 
-e2e_start game
-ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game last
 gs_move 5 5
 sleep 1
 e2e_screenshot "$E2E_WORK/start.png"

@@ -3,19 +3,13 @@
 # places of setup, statistics, help and exit) leaves the win screen with a new game and does
 # nothing else: the game screen stays, no page opens and the program goes on. One run of
 # the game per quarter, each from a saved game one move from a win.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 for quarter in 0 1 2 3; do
     rm -f "$(gs_config)"
     gs_seed_one_move_from_win
-    e2e_start game
-    pid=${E2E_PID[game]}
-    ss_pass "$pid" "$SS_NAME" last
-    gs_find_window "$pid"
+    e2e_open_game game last
     read -r mx my mw mh <<<"$(gs_region menu:)"
     # The pages open over the hint card below the menu.
     read -r sx sy sw sh <<<"$(gs_region stat:)"

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Without any sound device the game starts, runs silently and ends cleanly.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 export ALSOFT_DRIVERS=no-such-driver
 
 e2e_start game

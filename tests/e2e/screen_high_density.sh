@@ -4,12 +4,9 @@
 # row dragged at its doubled place moves that row (and wins the seeded game), a drag on the
 # background of the start screen and of the game window moves the window by the drag, and
 # Ctrl+plus makes the window larger.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
+source "$(dirname "$0")/lib/opening.sh"
 export E2E_SCREEN=3200x2400
-e2e_init
+e2e_prepare
 export GDK_SCALE=2
 gs_seed_one_move_from_win
 

@@ -2,12 +2,9 @@
 # A 1024 x 600 screen (a small laptop): the start screen and the game window shrink to fit
 # it whole, keeping their shape, and the hint bulb, clicked at its shrunk place, gives a
 # hint.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
+source "$(dirname "$0")/lib/opening.sh"
 export E2E_SCREEN=1024x600
-e2e_init
+e2e_prepare
 
 inside_screen() # WHAT X Y W H
 {

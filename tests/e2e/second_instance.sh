@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # A second copy of the game shows its message box and ends; the first goes on running.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 e2e_start first
 first=${E2E_PID[first]}

@@ -2,19 +2,13 @@
 # A settings file with one line that is not UTF-8 (Latin-1 text written by hand or by an
 # old tool): the game reads every other line, the statistics and saved games of all
 # players survive a whole session, and the odd line is written back byte for byte.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-gs_seed_one_move_from_win
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare win
 printf 'Note=caf\xe9\n[%s/DV5/BASIC]\nTotalWins=41\nBestWin=900\n[ANA/DV3/ZEN]\nTotalWins=7\n' \
     "$SS_NAME" >>"$(gs_config)"
 cp "$(gs_config)" "$E2E_WORK/before.conf"
 
-e2e_start game
-ss_pass "${E2E_PID[game]}" "$SS_NAME" new
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game new
 sleep 1
 ss_quit game
 [ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"

@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # The intro plays; the choices do not react while it does, and space ends it. "Last game"
 # continues the player's own saved game; a name keeps its first eight characters.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 SS_NAME=ABCDEFGH gs_seed_one_move_from_win
 
 e2e_start game

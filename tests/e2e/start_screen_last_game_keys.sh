@@ -1,18 +1,12 @@
 #!/usr/bin/env bash
 # Without a saved game for the typed name, LAST GAME (by Ctrl+Enter or by a click) says so
 # on the start screen and the screen stays; Enter then deals a new game.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 e2e_start game
 pid=${E2E_PID[game]}
-ss_wait_dialog "$pid" start
-read -r x y <<<"$(ss_point start torus:)"
-gs_move "$x" "$y"
-e2e_key space
+ss_name_entry "$pid"
 e2e_type "NOSAVE"
 ss_wait_name_entry
 ss_shot "$E2E_WORK/typed.png"
@@ -27,7 +21,7 @@ gs_changed "$E2E_WORK/typed.png" "$E2E_WORK/told.png" "$lx" "$ly" "$lw" "$lh" ||
 
 # A click on the dimmed button says the same and stays too.
 e2e_key BackSpace
-gs_move "$x" "$y"
+gs_move "$SS_PX" "$SS_PY"
 sleep 0.5
 ss_shot "$E2E_WORK/cleared.png"
 gs_changed "$E2E_WORK/told.png" "$E2E_WORK/cleared.png" "$lx" "$ly" "$lw" "$lh" ||
@@ -38,8 +32,7 @@ ss_shot "$E2E_WORK/clicked.png"
 gs_changed "$E2E_WORK/cleared.png" "$E2E_WORK/clicked.png" "$lx" "$ly" "$lw" "$lh" ||
     e2e_fail "a click on LAST GAME without a saved game showed no line"
 
-read -r x y <<<"$(ss_point start torus:)"
-gs_move "$x" "$y"
+gs_move "$SS_PX" "$SS_PY"
 e2e_key Return
 ss_gone "$pid" || e2e_fail "Enter did not start a new game"
 gs_find_window "$pid"

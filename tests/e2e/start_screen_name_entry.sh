@@ -3,23 +3,17 @@
 # a name no choice reacts; the name takes letters (as capitals) and digits only, and
 # backspace; "last game" does nothing for a player without a saved game. The closing
 # screen ends the program with success on a click outside its buttons.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 e2e_start game
 pid=${E2E_PID[game]}
-ss_wait_dialog "$pid" start
-read -r x y <<<"$(ss_point start torus:)"
-xdotool mousemove "$x" "$y"
-e2e_key space
+ss_name_entry "$pid"
 
 # The choices take a name already while the picture fades in.
 ss_inert "$pid" new "new game reacts without a name"
 ss_inert "$pid" last "last game reacts without a name"
-xdotool mousemove "$x" "$y"
+xdotool mousemove "$SS_PX" "$SS_PY"
 e2e_key BackSpace
 e2e_type x
 e2e_key BackSpace

@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # The start screen draws on demand: after the intro the logo's morph and the cursor ask for
 # frames at a modest rate, not as fast as the machine can paint; the picture still moves.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/game_screen.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 export DRAVO_PAINT_LOG=$E2E_WORK/paints
 
 e2e_start game
 pid=${E2E_PID[game]}
-ss_wait_dialog "$pid" start
-read -r x y <<<"$(ss_point start torus:)"
-xdotool mousemove "$x" "$y"
-e2e_key space
+ss_name_entry "$pid"
 ss_wait_name_entry
 sleep 0.5
 

@@ -2,10 +2,8 @@
 # Start-up unpacks the game data into a private folder of the user inside TMPDIR, opens the
 # WAV-writing sound device (and names it on standard output), and a clean close saves the
 # game into the configuration file.
-source "$(dirname "$0")/lib/harness.sh"
-source "$(dirname "$0")/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
 
 e2e_start game
 pid=${E2E_PID[game]}

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "BadgeTextures.h"
 #include "Game.h"
+#include "GameDoubles.h"
 #include "TempFolder.h"
 
 #include <wx/fileconf.h>
@@ -14,11 +15,17 @@
 #include <vector>
 
 // Application services for tests: a real Game on a private configuration file, with the
-// sounds and posted commands recorded and the clock and random draws under control.
-class FakeAppServices : public AppServices, public GameHost, public GameClock, public GameRandom {
+// sounds (the game's own and the screens') and posted commands recorded and the clock and
+// random draws under control. No window is the game's top window.
+class FakeAppServices : public AppServices,
+                        public RecordingHost,
+                        public TestClock,
+                        public GameRandom {
   public:
     FakeAppServices()
     {
+        now = 5000;
+        topWindow = false;
         config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder.file("config.ini"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
         game = std::make_unique<Game>(*this, *this, *this, *config);
@@ -37,23 +44,11 @@ class FakeAppServices : public AppServices, public GameHost, public GameClock, p
     // AppServices
     Game& GetGame() override { return *game; }
     void PostGlCommand(int id) override { posted.push_back(id); }
-    void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
+    void PlaySound(SoundSlot slot) override { RecordingHost::PlaySound(slot); }
     TextureSet& Textures() override { return *textureSet; }
     BadgeTextures& Badges() override { return badges; }
     std::vector<wxImage>& TileImages() override { return *tileImages; }
     Clock Now() override { return now; }
-
-    // GameHost (the rules' own sounds are recorded in the same list)
-    bool HasTopWindow() const override { return false; }
-    void RefreshTopWindow() override {}
-    void UpdateTopWindowNow() override {}
-    void RelayoutMainWindow() override {}
-    void ReloadTilePictures() override {}
-    void HintMoveMade() override {}
-
-    // GameClock
-    Clock Now() const override { return now; }
-    std::int64_t WallSeconds() const override { return 1; }
 
     // GameRandom: scripted draws first, then the middle of the range.
     void Reseed(unsigned) override {}
@@ -70,10 +65,8 @@ class FakeAppServices : public AppServices, public GameHost, public GameClock, p
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<Game> game;
     std::vector<int> posted;
-    std::vector<SoundSlot> sounds;
     BadgeTextures badges;
     TextureSet* textureSet = nullptr; // set by tests that load textures
     std::vector<wxImage>* tileImages = nullptr;
-    Clock now = 5000;
     std::deque<int> draws;
 };

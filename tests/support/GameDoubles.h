@@ -2,12 +2,13 @@
 
 #include "Game.h"
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-// The game's outside world for headless tests: a clock that moves only when a test moves
-// it, and a host that records what the game asked of the windows and the sound.
+// The game's outside world for tests, benchmarks and fuzz targets: a clock that moves only
+// when its owner moves it, and a host that records what the game asked of the screen and
+// the sound.
 class TestClock : public GameClock {
   public:
     Clock Now() const override { return now; }
@@ -21,34 +22,26 @@ class RecordingHost : public GameHost {
   public:
     void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
     bool HasTopWindow() const override { return topWindow; }
-    void RefreshTopWindow() override { ++refreshes; }
-    void UpdateTopWindowNow() override { ++updates; }
-    void RelayoutMainWindow() override { ++relayouts; }
-    void ReloadTilePictures() override { ++tileReloads; }
+    void Refresh(GameChange change) override { changes.push_back(change); }
     void ReportMissingPicture(const std::string& file) override { missingPictures.push_back(file); }
-    void HintMoveMade() override
-    {
-        ++hintMoves;
-        if (onHintMove)
-            onHintMove();
-    }
 
     int count(SoundSlot slot) const
     {
-        int n = 0;
-        for (SoundSlot s : sounds)
-            n += s == slot;
-        return n;
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), slot));
+    }
+    int count(GameChange change) const
+    {
+        return static_cast<int>(std::count(changes.begin(), changes.end(), change));
+    }
+    void clear()
+    {
+        sounds.clear();
+        changes.clear();
+        missingPictures.clear();
     }
 
     std::vector<SoundSlot> sounds;
     bool topWindow = true;
-    int refreshes = 0;
-    int updates = 0;
-    int relayouts = 0;
-    int tileReloads = 0;
-    int hintMoves = 0;
+    std::vector<GameChange> changes;
     std::vector<std::string> missingPictures;
-    // What the application does with a player move: the board hands it to the hint.
-    std::function<void()> onHintMove;
 };

@@ -6,7 +6,6 @@
 #include "GlSetup.h"
 #include "HelpPager.h"
 #include "ImageFile.h"
-#include "InstalledDataFolder.h"
 #include "MainDlg.h"
 
 #ifdef DRAVO_HAVE_START_SCREEN
@@ -17,8 +16,11 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
-GameWindows::GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help)
-    : game_(game), hints_(hints), help_(help)
+#include <utility>
+
+GameWindows::GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+                         std::string installedDataFolder)
+    : game_(game), hints_(hints), help_(help), installedDataFolder_(std::move(installedDataFolder))
 {
 }
 
@@ -64,7 +66,7 @@ void GameWindows::ShowAbout(wxWindow* parent)
 {
 #ifdef DRAVO_HAVE_START_SCREEN
     AboutDravoGame about(parent, wxGetTranslation("About Dravo Game"), wxSize(400, 300),
-                         wxString::FromUTF8(InstalledDataFolder::Find()));
+                         wxString::FromUTF8(installedDataFolder_));
     about.ShowModal();
 #else
     (void)parent;

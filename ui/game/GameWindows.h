@@ -2,6 +2,8 @@
 
 #include "AppWindows.h"
 
+#include <string>
+
 class Game;
 class HelpPager;
 class MainDlg;
@@ -13,7 +15,9 @@ class HintSlot;
 // and About screens.
 class GameWindows : public AppWindows {
   public:
-    GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help);
+    // installedDataFolder: where the About picture is.
+    GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+                std::string installedDataFolder);
     ~GameWindows() override;
 
     int ShowStartScreen() override;
@@ -32,6 +36,7 @@ class GameWindows : public AppWindows {
     Game& game_;
     hint::HintSlot& hints_;
     HelpPager& help_;
+    std::string installedDataFolder_;
     // Not owned: the window system destroys the dialog when it closes.
     MainDlg* mainDialog_ = nullptr;
 };

@@ -68,10 +68,6 @@ MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxStr
 
     Bind(wxEVT_PAINT, &MainDlg::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MainDlg::OnEraseBackground, this);
-    Bind(wxEVT_LEFT_DOWN, &MainDlg::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &MainDlg::OnLeftDoubleClick, this);
-    Bind(wxEVT_LEFT_UP, &MainDlg::OnLeftUp, this);
-    Bind(wxEVT_MOTION, &MainDlg::OnMotion, this);
     Bind(wxEVT_CHAR, &MainDlg::OnKey, this);
     Bind(wxEVT_KEY_DOWN, &MainDlg::OnKey, this);
     Bind(wxEVT_CHAR_HOOK, &MainDlg::OnCharHook, this);
@@ -88,8 +84,6 @@ MainDlg::~MainDlg()
     if (board != nullptr)
         board->keyboardCursor = nullptr;
     frameTimer_.Stop();
-    if (HasCapture())
-        ReleaseMouse();
 }
 
 void MainDlg::BuildPanels()
@@ -359,42 +353,6 @@ void MainDlg::Tick()
         lastBadgeFrame_ = now;
     if (next != board_effects::NoTick)
         RequestTickAt(next);
-}
-
-void MainDlg::OnLeftDown(wxMouseEvent& event)
-{
-    if (game_.won) {
-        game_.screenMode = ModeGame;
-        LeaveWinScreen();
-        return;
-    }
-    if (!HasCapture())
-        CaptureMouse();
-    const wxPoint pointer = ClientToScreen(event.GetPosition());
-    const wxPoint corner = GetPosition();
-    dragX = pointer.x - corner.x;
-    dragY = pointer.y - corner.y;
-}
-
-void MainDlg::OnLeftDoubleClick(wxMouseEvent&)
-{
-    if (!HasCapture())
-        CaptureMouse();
-}
-
-void MainDlg::OnLeftUp(wxMouseEvent&)
-{
-    if (HasCapture())
-        ReleaseMouse();
-}
-
-void MainDlg::OnMotion(wxMouseEvent& event)
-{
-    event.Skip();
-    if (event.Dragging() && event.LeftIsDown()) {
-        const wxPoint pointer = ClientToScreen(event.GetPosition());
-        Move(pointer.x - dragX, pointer.y - dragY);
-    }
 }
 
 void MainDlg::OnCharHook(wxKeyEvent& event)

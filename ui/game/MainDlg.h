@@ -65,8 +65,6 @@ class MainDlg : public wxDialog {
     void RequestTick() { RequestTickAt(0); }
 
     GameScreenState screen;
-    int dragX = 0;
-    int dragY = 0;
 
     GlBackWin* backWin = nullptr;
     GLWin* board = nullptr;
@@ -98,10 +96,6 @@ class MainDlg : public wxDialog {
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnCanvasEvent(wxEvent& event);
-    void OnLeftDown(wxMouseEvent& event);
-    void OnLeftDoubleClick(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-    void OnMotion(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
     // Every key pressed anywhere in the window comes here first.
     void OnCharHook(wxKeyEvent& event);

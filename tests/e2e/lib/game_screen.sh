@@ -12,6 +12,7 @@
 #   gs_saved_field INDEX          token INDEX (0-based) of the saved game in the config;
 #                                 the gs_saved_* helpers read the game of the player SS_NAME
 #   gs_seed_one_move_from_win [TYPE]  a saved game of SS_NAME, one move from a win
+#   gs_paint_log, gs_paints FROM TO CANVAS, gs_paint_lines   the game's paint log
 
 GS_N=5
 
@@ -298,3 +299,17 @@ gs_follow_hint()
     done
     GS_HINT_MOVE=$(echo "$line" | sed 's/^ *//')
 }
+
+# The game's paint log: a line per canvas paint, the canvas's name second. Call
+# gs_paint_log before the game starts; gs_paints FROM TO CANVAS counts CANVAS's paints in
+# the log lines after line FROM up to line TO; gs_paint_lines is the log's length so far.
+gs_paint_log()
+{
+    GS_PAINT_LOG=$E2E_WORK/paints.log
+    export DRAVO_PAINT_LOG=$GS_PAINT_LOG
+}
+gs_paints()
+{
+    sed -n "$(($1 + 1)),$2p" "$GS_PAINT_LOG" | awk -v c="$3" '$2 == c { n++ } END { print n + 0 }'
+}
+gs_paint_lines() { wc -l <"$GS_PAINT_LOG"; }

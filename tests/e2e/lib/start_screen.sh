@@ -15,6 +15,9 @@
 #   ss_gone PID [S]              true once the dialog has gone
 #   ss_inert PID new|last MESSAGE   clicks a choice and fails with MESSAGE if the start
 #                                screen goes
+#   ss_name_entry PID            waits for the start screen, points at its picture (at
+#                                SS_PX SS_PY) and presses space: the intro ends and the name
+#                                entry takes the keys
 #   ss_pass PID [NAME] [new|last]   skips the intro, types NAME and chooses a game
 #   ss_dismiss_closing PID       clicks the closing screen away (outside its buttons)
 #   ss_quit NAME                 closes the game window, dismisses the closing screen and
@@ -132,15 +135,20 @@ ss_inert()
     ! ss_gone "$1" 1 || e2e_fail "$3"
 }
 
-ss_pass()
+ss_name_entry()
 {
-    local pid=$1 name=${2:-$SS_NAME} choice=${3:-new} x y
-    ss_wait_dialog "$pid" start
+    ss_wait_dialog "$1" start
     # Without a window manager the keys reach the window under the pointer: point at the
     # picture, away from the buttons.
-    read -r x y <<<"$(ss_point start torus:)"
-    xdotool mousemove "$x" "$y"
+    read -r SS_PX SS_PY <<<"$(ss_point start torus:)"
+    xdotool mousemove "$SS_PX" "$SS_PY"
     e2e_key space
+}
+
+ss_pass()
+{
+    local pid=$1 name=${2:-$SS_NAME} choice=${3:-new}
+    ss_name_entry "$pid"
     e2e_type "$name"
     ss_click_key start "${choice}_game:"
     ss_gone "$pid" || e2e_fail "the start screen stayed after choosing $choice game as $name"

@@ -51,14 +51,12 @@ inline hint::HintMove mv(int fr, int fc, int tr, int tc)
     return hint::shiftMove(fr, fc, tr, tc);
 }
 
-// A real game with a hint slot; the host passes every player move on to the slot as
-// the board does.
+// A real game with a hint slot, which follows every player move as in the program.
 class HintTest : public ::testing::Test {
   protected:
     HintTest()
     {
         host.topWindow = false;
-        host.onHintMove = [this] { slot.advanceHint(); };
         hint::TraceLog::instance().clear();
     }
 

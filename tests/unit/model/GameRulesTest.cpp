@@ -248,11 +248,13 @@ TEST_F(GameTest, MovesUndoRedoAndDirty)
     game->Redo(); // nothing to redo after a new game
     EXPECT_TRUE(game->undoStack.empty());
     const Matrix dealt = game->board;
+    int followed = 0; // what the hint slot is told
+    game->FollowMoves([&] { ++followed; });
 
     game->PlayMove(Move::Row(1, 1));
     EXPECT_EQ(game->moveCount, 1);
     EXPECT_TRUE(game->dirty);
-    EXPECT_EQ(host.hintMoves, 1);
+    EXPECT_EQ(followed, 1);
     EXPECT_EQ(host.count(SoundPress), 1);
     EXPECT_EQ(host.count(SoundMove), 1);
     EXPECT_FALSE(game->autoHintTimer.fired);
@@ -263,7 +265,7 @@ TEST_F(GameTest, MovesUndoRedoAndDirty)
     game->BeginDrag();
     game->EndDrag(Move{});
     EXPECT_EQ(game->moveCount, 1);
-    EXPECT_EQ(host.hintMoves, 1);
+    EXPECT_EQ(followed, 1);
     EXPECT_EQ(game->undoStack.size(), 3u);
 
     game->Undo();
@@ -326,7 +328,7 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     EXPECT_EQ(Stat("ANA/DV3/FIXED/TotalLoses"), 1);
     EXPECT_EQ(game->boardSize, 5u);
     EXPECT_EQ(game->gameType, TypeFixed); // the size changes, the type stays
-    EXPECT_EQ(host.relayouts, 1);
+    EXPECT_EQ(host.count(GameChange::BoardSize), 1);
     EXPECT_DOUBLE_EQ(game->autoHintTimer.delay, 8.0);
 
     // Undone back to the start: nothing to count.
@@ -334,7 +336,7 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     game->Undo();
     game->ChangeSize(5);
     EXPECT_EQ(Stat("ANA/DV5/FIXED/TotalLoses"), -1);
-    EXPECT_EQ(host.relayouts, 1); // same size: no new layout
+    EXPECT_EQ(host.count(GameChange::BoardSize), 1); // same size: no new layout
 
     // Right after a win: nothing to count.
     WinByMove();
@@ -418,7 +420,7 @@ TEST_F(GameTest, ColoursComeFromTheSizeFolderOrTheBuiltInTable)
     ASSERT_EQ(game->colourTable.size(), 5u);
     EXPECT_EQ(game->colourTable[0], (Colour{255, 255, 255, 255}));
     EXPECT_EQ(game->colourTable[1], (Colour{236, 204, 4, 255}));
-    EXPECT_EQ(host.tileReloads, 1);
+    EXPECT_EQ(host.count(GameChange::Deal), 1);
 
     std::filesystem::create_directories(dir.file("DV3"));
     {

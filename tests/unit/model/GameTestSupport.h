@@ -39,11 +39,11 @@ class ScriptedRandom : public GameRandom {
     std::vector<int> drawn; // every value handed out, in order
 };
 
-// A game on a real configuration file in a folder of its own.
-class GameTest : public ::testing::Test {
+// A game on a real configuration file (a Store) in a folder of its own.
+template <typename Store> class GameFixture : public ::testing::Test {
   protected:
-    GameTest()
-        : config(std::make_unique<AtomicFileConfig>("DravoTest", dir.file("store.conf"))),
+    GameFixture()
+        : config(std::make_unique<Store>("DravoTest", dir.file("store.conf"))),
           game(std::make_unique<Game>(host, clock, random, *config))
     {
         clock.now = 10000;
@@ -54,7 +54,7 @@ class GameTest : public ::testing::Test {
     void Restart()
     {
         game.reset();
-        config = std::make_unique<AtomicFileConfig>("DravoTest", dir.file("store.conf"));
+        config = std::make_unique<Store>("DravoTest", dir.file("store.conf"));
         game = std::make_unique<Game>(host, clock, random, *config);
         game->dataFolder = dir.str();
     }
@@ -78,9 +78,11 @@ class GameTest : public ::testing::Test {
     RecordingHost host;
     TestClock clock;
     ScriptedRandom random;
-    std::unique_ptr<AtomicFileConfig> config;
+    std::unique_ptr<Store> config;
     std::unique_ptr<Game> game;
 };
+
+using GameTest = GameFixture<AtomicFileConfig>;
 
 // Counts of each tile code on a board.
 inline std::vector<int> TileCounts(const Matrix& m)

@@ -24,16 +24,9 @@ class CountingStore : public AtomicFileConfig {
     int writes = 0;
 };
 
-class StoreSafety : public ::testing::Test {
+class StoreSafety : public GameFixture<CountingStore> {
   protected:
-    StoreSafety()
-        : store(std::make_unique<CountingStore>("DravoTest", dir.file("store.conf"))),
-          game(std::make_unique<Game>(host, clock, random, *store))
-    {
-        clock.now = 10000;
-        game->dataFolder = dir.str();
-        game->playerName = "ANA";
-    }
+    StoreSafety() { game->playerName = "ANA"; }
 
     // What the next start of the program finds in the file.
     long OnDisk(const std::string& key)
@@ -55,28 +48,12 @@ class StoreSafety : public ::testing::Test {
     }
 
     void PlayOneMove() { game->PlayMove(Move::Column(0, 1)); }
-    void WinByMove()
-    {
-        game->board = game->goalBoard;
-        game->board.rotateRow(1, 0);
-        game->PlayMove(Move::Row(0, -1));
-    }
     // The next start of the program after a crash: nothing was saved at exit.
     void StartAgain()
     {
-        game.reset();
-        store = std::make_unique<CountingStore>("DravoTest", dir.file("store.conf"));
-        game = std::make_unique<Game>(host, clock, random, *store);
-        game->dataFolder = dir.str();
+        Restart();
         game->playerName = "ANA";
     }
-
-    TempFolder dir;
-    RecordingHost host;
-    TestClock clock;
-    ScriptedRandom random;
-    std::unique_ptr<CountingStore> store;
-    std::unique_ptr<Game> game;
 };
 
 } // namespace
@@ -94,10 +71,10 @@ TEST_F(StoreSafety, AWinAndItsSavedGameAreOneWriteAndCountOnceAfterACrash)
         const std::string prefix = tournament ? "ANA/TOURNAMENT/BASIC/" : "ANA/DV3/BASIC/";
         const long winsBefore = std::max(OnDisk(prefix + "TotalWins"), 0L);
         PlayOneMove();
-        const int writesBefore = store->writes;
+        const int writesBefore = config->writes;
         WinByMove();
         ASSERT_TRUE(game->won);
-        EXPECT_EQ(store->writes, writesBefore + 1);
+        EXPECT_EQ(config->writes, writesBefore + 1);
         EXPECT_EQ(OnDisk(prefix + "TotalWins"), winsBefore + 1);
         EXPECT_GT(OnDisk(prefix + "BestWin"), 0);
         EXPECT_EQ(SavedOnDisk(), game->SavedGameText());
@@ -127,9 +104,9 @@ TEST_F(StoreSafety, ALossAndTheGameThatReplacesItAreOneWrite)
 {
     game->NewGame(5);
     PlayOneMove();
-    const int writesBefore = store->writes;
+    const int writesBefore = config->writes;
     game->ChangeSize(3);
-    EXPECT_EQ(store->writes, writesBefore + 1);
+    EXPECT_EQ(config->writes, writesBefore + 1);
     EXPECT_EQ(OnDisk("ANA/DV5/BASIC/TotalLoses"), 1);
     // After a crash now, the abandoned game cannot be continued (and won) any more.
     EXPECT_EQ(SavedOnDisk(), game->SavedGameText());
@@ -139,17 +116,17 @@ TEST_F(StoreSafety, ALossAndTheGameThatReplacesItAreOneWrite)
 TEST_F(StoreSafety, TheGameInProgressIsSavedSoonAfterAMoveNotAtEveryMove)
 {
     game->NewGame(5);
-    const int writesBefore = store->writes;
+    const int writesBefore = config->writes;
     PlayOneMove();
     clock.now += Game::kSaveDelay - 1;
     PlayOneMove();
     game->SaveIfDue();
-    EXPECT_EQ(store->writes, writesBefore) << "a write per move";
+    EXPECT_EQ(config->writes, writesBefore) << "a write per move";
     EXPECT_EQ(SavedOnDisk(), "");
 
     clock.now += 1;
     game->SaveIfDue();
-    EXPECT_EQ(store->writes, writesBefore + 1);
+    EXPECT_EQ(config->writes, writesBefore + 1);
     EXPECT_EQ(SavedOnDisk(), game->SavedGameText());
     // Still a game in progress: leaving it counts as a loss.
     EXPECT_TRUE(game->dirty);
@@ -157,13 +134,13 @@ TEST_F(StoreSafety, TheGameInProgressIsSavedSoonAfterAMoveNotAtEveryMove)
     // Nothing changed since: nothing more to write.
     clock.now += 10 * Game::kSaveDelay;
     game->SaveIfDue();
-    EXPECT_EQ(store->writes, writesBefore + 1);
+    EXPECT_EQ(config->writes, writesBefore + 1);
 
     // Undo changes the game as much as a move does.
     game->Undo();
     clock.now += Game::kSaveDelay;
     game->SaveIfDue();
-    EXPECT_EQ(store->writes, writesBefore + 2);
+    EXPECT_EQ(config->writes, writesBefore + 2);
     EXPECT_EQ(SavedOnDisk(), game->SavedGameText());
 }
 
@@ -177,9 +154,9 @@ TEST_F(StoreSafety, CountersAtTheirLargestValueStayThere)
         SCOPED_TRACE(c.key);
         game->NewGame(3);
         for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
-            store->Write(wxString("ANA/DV3/BASIC/") + name, 0L);
-        store->Write(wxString("ANA/DV3/BASIC/") + c.key, LONG_MAX);
-        store->Write("ANA/DV3/BASIC/AverageWin", LONG_MAX);
+            config->Write(wxString("ANA/DV3/BASIC/") + name, 0L);
+        config->Write(wxString("ANA/DV3/BASIC/") + c.key, LONG_MAX);
+        config->Write("ANA/DV3/BASIC/AverageWin", LONG_MAX);
         PlayOneMove();
         if (c.win)
             WinByMove();

@@ -32,29 +32,47 @@ class RecordingBoardHost : public BoardHost {
     std::vector<int> posted;
 };
 
-// A game on a real configuration file, the hint slot and the board logic on a canvas of
-// 400 x 400 pixels.
-class BoardTest : public ::testing::Test {
-  protected:
-    BoardTest()
+// A game on a real configuration file, its hint slot and the board logic, on a clock of
+// their own.
+struct BoardWorld {
+    BoardWorld()
     {
-        config = std::make_unique<wxFileConfig>("DravoTest", "", dir_.file("store.conf"), "",
+        config = std::make_unique<wxFileConfig>("DravoTest", "", dir.file("store.conf"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
         clock.now = 100000;
         game = std::make_unique<Game>(gameHost, clock, random, *config);
-        game->dataFolder = dir_.slash();
+        game->dataFolder = dir.slash();
         hints = std::make_unique<hint::HintSlot>(*game);
-        gameHost.onHintMove = [this] { hints->advanceHint(); };
         logic = std::make_unique<BoardLogic>(*game, *hints, host);
     }
-    ~BoardTest() override
+    ~BoardWorld()
     {
         logic.reset();
         hints.reset();
         game.reset();
         config.reset();
     }
+    BoardWorld(const BoardWorld&) = delete;
+    BoardWorld& operator=(const BoardWorld&) = delete;
 
+    // Pixel centre of a board cell.
+    int X(int column) const { return column * logic->cellWidth + logic->cellWidth / 2; }
+    int Y(int row) const { return row * logic->cellHeight + logic->cellHeight / 2; }
+
+    TempFolder dir;
+    TestClock clock;
+    RecordingHost gameHost;
+    StdRandom random{7};
+    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<hint::HintSlot> hints;
+    RecordingBoardHost host;
+    std::unique_ptr<BoardLogic> logic;
+};
+
+// The board world on a canvas of 400 x 400 pixels once a game is dealt.
+class BoardTest : public ::testing::Test, public BoardWorld {
+  protected:
     void Deal(unsigned n, int type, std::int64_t seed = 1)
     {
         clock.wallSeconds = seed;
@@ -62,10 +80,6 @@ class BoardTest : public ::testing::Test {
         game->NewGame(n);
         logic->SetClientSize(400, 400);
     }
-
-    // Pixel centre of a board cell.
-    int X(int column) const { return column * logic->cellWidth + logic->cellWidth / 2; }
-    int Y(int row) const { return row * logic->cellHeight + logic->cellHeight / 2; }
 
     // A whole drag: press, motions in small steps towards (x, y), release there.
     void DragTo(int x0, int y0, int x, int y)
@@ -87,16 +101,4 @@ class BoardTest : public ::testing::Test {
         const int n = static_cast<int>(game->boardSize);
         return Cell{(yy.row + 1) % n, (yy.col + 1) % n};
     }
-
-    TestClock clock;
-    RecordingHost gameHost;
-    StdRandom random{7};
-    std::unique_ptr<wxFileConfig> config;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<hint::HintSlot> hints;
-    RecordingBoardHost host;
-    std::unique_ptr<BoardLogic> logic;
-
-  private:
-    TempFolder dir_;
 };

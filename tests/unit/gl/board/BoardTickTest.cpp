@@ -14,28 +14,14 @@ using board_effects::NoTick;
 using board_effects::TickResult;
 
 // One game with its board logic, on its own clock.
-struct World {
+struct World : BoardWorld {
     explicit World(std::int64_t seed)
     {
-        config = std::make_unique<wxFileConfig>("DravoTest", "", dir.file("store.conf"), "",
-                                                wxCONFIG_USE_LOCAL_FILE);
-        clock.now = 100000;
         clock.wallSeconds = seed;
-        game = std::make_unique<Game>(gameHost, clock, random, *config);
-        game->dataFolder = dir.slash();
-        hints = std::make_unique<hint::HintSlot>(*game);
-        gameHost.onHintMove = [this] { hints->advanceHint(); };
-        logic = std::make_unique<BoardLogic>(*game, *hints, host);
         game->gameType = TypeBasic;
         game->NewGame(5);
         game->musicOn = false; // as the game screen begins
         logic->SetClientSize(400, 400);
-    }
-    ~World()
-    {
-        logic.reset();
-        hints.reset();
-        game.reset();
     }
     TickResult TickAt(Clock t)
     {
@@ -52,18 +38,6 @@ struct World {
         }
         FAIL() << "the new deal never comes to rest";
     }
-    int X(int column) const { return column * logic->cellWidth + logic->cellWidth / 2; }
-    int Y(int row) const { return row * logic->cellHeight + logic->cellHeight / 2; }
-
-    TempFolder dir;
-    TestClock clock;
-    RecordingHost gameHost;
-    StdRandom random{7};
-    std::unique_ptr<wxFileConfig> config;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<hint::HintSlot> hints;
-    RecordingBoardHost host;
-    std::unique_ptr<BoardLogic> logic;
 };
 
 // Everything of the board's animation a player can see.

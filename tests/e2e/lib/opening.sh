@@ -1,0 +1,32 @@
+# The opening the tests of the game share. Source this one file instead of the harness and
+# the helpers of both screens, then:
+#   e2e_prepare [win [TYPE]]         skip (or fail in CI) without the game data, then a
+#                                    private world (e2e_init); "win" seeds a saved game one
+#                                    move from a win (gs_seed_one_move_from_win TYPE)
+#   e2e_open_game [NAME [CHOICE]]    starts the game as NAME (default game), passes the
+#                                    start screen as SS_NAME choosing CHOICE (new or last,
+#                                    default new) and finds the game window; leaves the
+#                                    game's pid in `pid`
+# What a test sets up between the two (settings, environment) reaches the game.
+
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/game_screen.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/start_screen.sh"
+
+e2e_prepare()
+{
+    e2e_require_data
+    e2e_init
+    if [ "${1:-}" = win ]; then
+        gs_seed_one_move_from_win "${2:-0}"
+    fi
+}
+
+e2e_open_game()
+{
+    local name=${1:-game} choice=${2:-new}
+    e2e_start "$name"
+    pid=${E2E_PID[$name]}
+    ss_pass "$pid" "$SS_NAME" "$choice"
+    gs_find_window "$pid"
+}
