@@ -428,6 +428,13 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
     // The board's own copies come from the same decoded pictures.
     BoardTextures board;
     ASSERT_TRUE(board.Build());
+    // The end-of-game pictures wait for a win: nothing is uploaded until they are drawn.
+    for (const char* file : {"EQ0.png", "EQ1.png", "ZenEQ0.png", "ZenEQ1.png"}) {
+        GLint width = -1;
+        glBindTexture(GL_TEXTURE_2D, board.names.at(file));
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        EXPECT_EQ(width, 0) << file;
+    }
     EXPECT_NE(board.Name("EQ1.png"), textures.Name("EQ1.png"));
     EXPECT_EQ(RedOf(board.Name("EQ1.png")), colour["EQ1.png"]);
     EXPECT_EQ(RedOf(board.Name("yyng.png")), colour["yyng.png"]);
