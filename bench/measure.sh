@@ -196,7 +196,9 @@ session()
     local saved_home=$HOME saved_tmp=$TMPDIR
     export HOME=$home/home TMPDIR=$home/tmp DRAVO_PAINT_LOG=$log DRAVO_GAME=$game
     GS_N=5
-    e2e_start "$label"
+    # Sound goes to OpenAL's null output, which mixes in real time like a sound card and,
+    # like one, can be paused; the tests' file writer cannot (pausing spoils its file).
+    ALSOFT_DRIVERS=null e2e_start "$label"
     pid=${E2E_PID[$label]}
 
     # The start screen, once the intro is skipped and the fade is over: the logo morphs and

@@ -6,6 +6,7 @@ if(DRAVO_HEADLESS OR NOT TARGET dravo-game)
 endif()
 
 install(TARGETS dravo-game RUNTIME DESTINATION ${DRAVO_INSTALL_BINDIR})
+install(TARGETS dravo-intro-decoder RUNTIME DESTINATION ${DRAVO_INSTALL_HELPERDIR})
 if(TARGET dravo_data)
   install(FILES ${DRAVO_GAME_DIR}/default.cst ${DRAVO_GAME_DIR}/dvn.htb ${DRAVO_GAME_DIR}/about.png
           DESTINATION ${DRAVO_INSTALL_DATADIR})

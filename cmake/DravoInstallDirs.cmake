@@ -10,6 +10,14 @@ if(IS_ABSOLUTE "${DRAVO_INSTALL_DATADIR}")
 else()
   set(DRAVO_DATA_DIR "${CMAKE_INSTALL_PREFIX}/${DRAVO_INSTALL_DATADIR}")
 endif()
+# Helper programs the game starts (the intro video decoder), where Debian keeps a game's.
+set(DRAVO_INSTALL_HELPERDIR lib/games/dravo-game CACHE STRING
+    "Folder of the game's helper programs, relative to the prefix")
+if(IS_ABSOLUTE "${DRAVO_INSTALL_HELPERDIR}")
+  set(DRAVO_HELPER_DIR "${DRAVO_INSTALL_HELPERDIR}")
+else()
+  set(DRAVO_HELPER_DIR "${CMAKE_INSTALL_PREFIX}/${DRAVO_INSTALL_HELPERDIR}")
+endif()
 # The reverse-DNS name of the game for the desktop: its desktop entry, its AppStream data and
 # its icon carry it.
 set(DRAVO_APP_ID org.dravogame.DravoGame)

@@ -8,6 +8,8 @@
 
 #include <GL/gl.h>
 
+#include <memory>
+
 namespace {
 // The order in which the pictures are read (a different order from the uploads).
 const char* const loadOrder[] = {
@@ -45,24 +47,26 @@ const std::vector<std::pair<int, std::string>>& BadgeTextures::Files()
 
 bool BadgeTextures::Load(const std::string& rootFolder)
 {
-    // The pictures are uploaded once per run, so they need not outlive the load.
-    std::map<std::string, wxImage> images;
+    // Each picture is read once here to tell a bad one at once; it is read again when drawn.
     for (const char* file : loadOrder) {
-        wxImage image = LoadImage(rootFolder, file, false);
-        if (!image.IsOk()) {
+        if (!LoadImage(rootFolder, file, false).IsOk()) {
             ShowGlMessage(std::string("Problem loading '") + file + "'");
             return false;
         }
-        images[file] = std::move(image);
     }
+    auto notUploaded = std::make_shared<std::map<int, std::string>>();
     for (const auto& [id, file] : Files()) {
         TextureName name = 0;
         glGenTextures(1, &name);
-        if (!UploadTexture(images[file], name, TextureFormat::RGBA)) {
-            glDeleteTextures(1, &name);
-            return false;
-        }
         names[id] = name;
+        (*notUploaded)[id] = file;
     }
+    uploadFirstTime_ = [this, rootFolder, notUploaded](int id) {
+        const auto it = notUploaded->find(id);
+        if (it == notUploaded->end())
+            return;
+        UploadTexture(LoadImage(rootFolder, it->second, false), names[id], TextureFormat::RGBA);
+        notUploaded->erase(it);
+    };
     return true;
 }

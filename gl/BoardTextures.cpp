@@ -11,6 +11,11 @@ struct Upload {
     const char* name;
     TextureFormat format;
 };
+// Uploaded when first drawn, that is after a win.
+bool AfterAWin(const std::string& file)
+{
+    return file == "EQ0.png" || file == "EQ1.png" || file == "ZenEQ0.png" || file == "ZenEQ1.png";
+}
 const Upload uploadsBeforeTiles[] = {
     {"EQ0.png", TextureFormat::RGBA},           {"EQ1.png", TextureFormat::RGBA},
     {"ZenEQ0.png", TextureFormat::RGBA},        {"ZenEQ1.png", TextureFormat::RGBA},
@@ -22,10 +27,14 @@ const Upload uploadsBeforeTiles[] = {
 };
 } // namespace
 
-TextureName BoardTextures::Name(const std::string& file) const
+TextureName BoardTextures::Name(const std::string& file)
 {
     const auto it = names.find(file);
-    return it == names.end() ? 0 : it->second;
+    if (it == names.end())
+        return 0;
+    if (notUploaded_.erase(file) != 0 && set_ != nullptr)
+        UploadTexture(set_->Picture(file), it->second, TextureFormat::RGBA);
+    return it->second;
 }
 
 void BoardTextures::Release()
@@ -38,6 +47,7 @@ void BoardTextures::Release()
             glDeleteTextures(1, &name);
     }
     names.clear();
+    notUploaded_.clear();
 }
 
 bool BoardTextures::Build()
@@ -54,7 +64,12 @@ bool BoardTextures::Build(const TextureSet& set, const std::vector<wxImage>& til
         glGenTextures(1, &names[upload.name]);
     glGenTextures(1, &names["yyng.png"]);
 
+    set_ = &set;
     for (const Upload& upload : uploadsBeforeTiles) {
+        if (AfterAWin(upload.name)) {
+            notUploaded_.insert(upload.name);
+            continue;
+        }
         if (!UploadTexture(set.Picture(upload.name), names[upload.name], upload.format))
             return false;
     }

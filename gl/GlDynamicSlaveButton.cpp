@@ -83,7 +83,7 @@ void GlDynamicSlaveButton::Draw()
     glTranslated(-0.5, -0.5, 0.0);
 
     const int choice = selectedChoice ? selectedChoice() : initialGameChoice;
-    const TextureName texture = App().Badges()[choice];
+    const TextureName texture = App().Badges().Drawn(choice);
     normalTexture = texture;
     hoverTexture = texture;
     DrawButtonQuad(texture);

@@ -2,9 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include <cstdio>
-#include <memory>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -34,52 +32,99 @@ constexpr int maxErrorsInARow = 256;
 
 } // namespace
 
-std::optional<PcmData> OggReader::Decode(const std::string& path)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return std::nullopt;
+struct OggStream::State {
+    std::unique_ptr<std::FILE, FileCloser> file;
+    OggVorbis_File stream{};
+    bool open = false;
+    ~State()
+    {
+        if (open)
+            ov_clear(&stream);
+    }
+};
 
+std::unique_ptr<OggStream> OggStream::Open(const std::string& path)
+{
+    auto state = std::make_unique<State>();
+    state->file.reset(std::fopen(path.c_str(), "rb"));
+    if (!state->file)
+        return nullptr;
     // The file stays ours: the stream gets no close callback.
     const ov_callbacks callbacks{ReadFile, SeekFile, nullptr, TellFile};
-    OggVorbis_File stream;
-    if (ov_open_callbacks(file.get(), &stream, nullptr, 0, callbacks) < 0)
-        return std::nullopt;
+    if (ov_open_callbacks(state->file.get(), &state->stream, nullptr, 0, callbacks) < 0)
+        return nullptr;
+    state->open = true;
+    const vorbis_info* info = ov_info(&state->stream, -1);
+    if (info == nullptr || info->channels <= 0 || info->rate <= 0)
+        return nullptr;
+    std::unique_ptr<OggStream> result(new OggStream);
+    result->channels_ = info->channels;
+    result->rate_ = static_cast<int>(info->rate);
+    result->state_ = std::move(state);
+    return result;
+}
 
-    PcmData pcm;
-    const vorbis_info* info = ov_info(&stream, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
-        ov_clear(&stream);
-        return std::nullopt;
-    }
-    pcm.channels = info->channels;
-    pcm.rate = static_cast<int>(info->rate);
-    pcm.format = info->channels == 1 ? "AL_FORMAT_MONO16" : "AL_FORMAT_STEREO16";
-    pcm.bytesPerSample = 2;
+OggStream::~OggStream() = default;
 
-    std::vector<char> block(32768);
+const char* OggStream::format() const
+{
+    return channels_ == 1 ? "AL_FORMAT_MONO16" : "AL_FORMAT_STEREO16";
+}
+
+std::size_t OggStream::Read(std::vector<std::uint8_t>& out, std::size_t maxBytes)
+{
+    const std::size_t start = out.size();
+    maxBytes -= maxBytes % frameBytes();
+    out.resize(start + maxBytes);
+    std::size_t got = 0;
     int errorsInARow = 0;
-    for (;;) {
+    while (!ended_ && got < maxBytes) {
         int link = 0;
-        const long got =
-            ov_read(&stream, block.data(), static_cast<int>(block.size()), 0, 2, 1, &link);
-        if (got == 0)
+        auto* at = reinterpret_cast<char*>(out.data() + start + got);
+        const int want = static_cast<int>(std::min<std::size_t>(maxBytes - got, 32768));
+        const long n = ov_read(&state_->stream, at, want, 0, 2, 1, &link);
+        if (n == 0) {
+            ended_ = true;
             break;
-        if (got < 0) {
+        }
+        if (n < 0) {
             if (++errorsInARow >= maxErrorsInARow)
-                break;
+                ended_ = true;
             continue;
         }
         errorsInARow = 0;
         // A chained file whose next part has another channel count would scramble the
         // frames; keep what came before it.
-        const vorbis_info* linkInfo = ov_info(&stream, link);
-        if (linkInfo == nullptr || linkInfo->channels != pcm.channels)
+        const vorbis_info* linkInfo = ov_info(&state_->stream, link);
+        if (linkInfo == nullptr || linkInfo->channels != channels_) {
+            ended_ = true;
             break;
-        pcm.bytes.insert(pcm.bytes.end(), block.data(), block.data() + got);
+        }
+        got += static_cast<std::size_t>(n);
     }
-    ov_clear(&stream);
-    // Keep whole frames only: OpenAL refuses anything else.
-    pcm.bytes.resize(pcm.frames() * pcm.channels * pcm.bytesPerSample);
+    // Whole frames only: OpenAL refuses anything else.
+    got -= got % frameBytes();
+    out.resize(start + got);
+    return got;
+}
+
+bool OggStream::Rewind()
+{
+    ended_ = ov_pcm_seek(&state_->stream, 0) != 0;
+    return !ended_;
+}
+
+std::optional<PcmData> OggReader::Decode(const std::string& path)
+{
+    const auto stream = OggStream::Open(path);
+    if (!stream)
+        return std::nullopt;
+    PcmData pcm;
+    pcm.channels = stream->channels();
+    pcm.rate = stream->rate();
+    pcm.format = stream->format();
+    pcm.bytesPerSample = 2;
+    while (stream->Read(pcm.bytes, 32768) > 0) {
+    }
     return pcm;
 }

@@ -10,6 +10,7 @@ Sound::Sound() : audioReady(AudioDevice::Ensure())
         return;
     alGenBuffers(1, &buffer);
     alGenSources(1, &source);
+    AudioDevice::AddSource(source);
 }
 
 Sound::Sound(const std::string& path) : Sound()
@@ -21,6 +22,7 @@ Sound::~Sound()
 {
     if (!live())
         return;
+    AudioDevice::RemoveSource(source);
     alSourceStop(source);
     alDeleteSources(1, &source);
     alDeleteBuffers(1, &buffer);
@@ -62,7 +64,7 @@ bool Sound::upload(const PcmData& pcm)
 void Sound::play()
 {
     if (live())
-        alSourcePlay(source);
+        AudioDevice::Play(source);
 }
 
 void Sound::stop()

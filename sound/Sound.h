@@ -24,9 +24,9 @@ class Sound {
     virtual bool load(const std::string& path);
 
     // Starts the sound, from the beginning when it is already playing.
-    void play();
-    void stop();
-    bool isPlaying() const;
+    virtual void play();
+    virtual void stop();
+    virtual bool isPlaying() const;
 
     bool isAudioReady() const { return audioReady; }
     ALuint bufferName() const { return buffer; }

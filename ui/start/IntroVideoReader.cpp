@@ -1,179 +1,247 @@
 #include "IntroVideoReader.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/mathematics.h>
-#include <libswscale/swscale.h>
-}
+#include "IntroVideoPipe.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <limits>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <iostream>
+
+extern char** environ;
 
 namespace {
 
-// Frames larger than this are refused by the decoder: the intro is a few hundred pixels
-// wide, and a damaged header must not make us allocate gigabytes.
-constexpr std::int64_t kMaxPixels = 4096LL * 4096LL;
+std::string& DecoderOverride()
+{
+    static std::string path;
+    return path;
+}
+
+bool IsProgram(const std::string& path)
+{
+    return !path.empty() && access(path.c_str(), X_OK) == 0;
+}
+
+std::string OwnFolder()
+{
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size())
+        return {};
+    buffer.resize(static_cast<std::size_t>(n));
+    const auto slash = buffer.rfind('/');
+    return slash == std::string::npos ? std::string() : buffer.substr(0, slash);
+}
+
+long ToLong(std::int64_t value)
+{
+    return static_cast<long>(std::clamp<std::int64_t>(value, 0, LONG_MAX));
+}
 
 } // namespace
+
+void IntroVideoReader::SetDecoderProgram(const std::string& path)
+{
+    DecoderOverride() = path;
+}
+
+std::string IntroVideoReader::DecoderProgram()
+{
+    if (!DecoderOverride().empty())
+        return DecoderOverride();
+    const std::string own = OwnFolder();
+    if (!own.empty() && IsProgram(own + "/" + kDecoderName))
+        return own + "/" + kDecoderName;
+#ifdef DRAVO_HELPER_DIR
+    const std::string installed = std::string(DRAVO_HELPER_DIR) + "/" + kDecoderName;
+    if (IsProgram(installed))
+        return installed;
+#endif
+    return {};
+}
 
 IntroVideoReader::IntroVideoReader(const std::string& path, MessageFn message, UploadFn upload)
     : upload_(std::move(upload)), picture_(static_cast<std::size_t>(kSize) * kSize * 3, 0)
 {
-    const auto report = [&](const char* text) {
+    const auto fail = [&](const char* text) {
+        Stop();
         if (message)
             message(text, kErrorCaption);
     };
-    if (!OpenStream(path)) {
-        // Without a stream there is no decoder to open either; one message says it all.
-        report(kStreamError);
+    const std::string program = DecoderProgram();
+    if (program.empty()) {
+        std::cerr << "The intro video decoder " << kDecoderName << " was not found.\n";
+        fail(kStreamError);
         return;
     }
-    if (!OpenDecoder())
-        report(kFrameError);
+    intropipe::Header header;
+    if (!Start(program, path) || !ReadAll(&header, sizeof header, kOpenTimeoutMs) ||
+        header.magic != intropipe::kMagic || header.error == intropipe::kStreamFailed) {
+        // Without a stream there is no decoder to open either; one message says it all.
+        fail(kStreamError);
+        return;
+    }
+    frameCount_ = ToLong(header.frameCount);
+    frameDuration_ = ToLong(header.frameDuration);
+    sourceWidth_ = header.sourceWidth;
+    sourceHeight_ = header.sourceHeight;
+    if (header.error != intropipe::kNoError) {
+        fail(kFrameError);
+        return;
+    }
+    opened_ = true;
+    // The first frame is decoded while the start screen gets ready.
+    if (frameCount_ > 0)
+        Request();
+    else
+        Stop();
 }
 
 IntroVideoReader::~IntroVideoReader()
 {
-    sws_freeContext(scaler_);
-    av_packet_free(&packet_);
-    av_frame_free(&frame_);
-    avcodec_free_context(&codec_);
-    avformat_close_input(&format_);
+    Stop();
 }
 
-bool IntroVideoReader::OpenStream(const std::string& path)
+bool IntroVideoReader::Start(const std::string& program, const std::string& path)
 {
-    const AVInputFormat* avi = av_find_input_format("avi");
-    if (avi == nullptr)
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", "avi", 0);
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    // The explicit protocol keeps a name with a colon in it from being read as a URL.
-    const std::string url = "file:" + path;
-    const int opened = avformat_open_input(&format_, url.c_str(), avi, &options);
-    av_dict_free(&options);
-    if (opened < 0) {
-        format_ = nullptr;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    // The socket is the helper's standard input and output; no other file of ours goes along.
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
+    // Signals as a fresh program has them, whatever the toolkit set up in this thread.
+    sigset_t none;
+    sigset_t defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::string programArg = program;
+    std::string pathArg = path;
+    char* argv[] = {programArg.data(), pathArg.data(), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(ends[1]);
+    if (spawned != 0) {
+        close(ends[0]);
         return false;
     }
-    if (avformat_find_stream_info(format_, nullptr) < 0)
-        return false;
+    child_ = pid;
+    socket_ = ends[0];
+    return true;
+}
 
-    for (unsigned i = 0; i < format_->nb_streams; ++i) {
-        if (format_->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-            streamIndex_ = static_cast<int>(i);
-            break;
+void IntroVideoReader::Stop()
+{
+    if (socket_ >= 0) {
+        close(socket_);
+        socket_ = -1;
+    }
+    if (child_ > 0) {
+        // Nothing of the helper's is worth waiting for; reaped at once, it leaves no zombie.
+        kill(child_, SIGKILL);
+        while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
         }
+        child_ = -1;
     }
-    if (streamIndex_ < 0)
-        return false;
-
-    const AVStream* stream = format_->streams[streamIndex_];
-    sourceWidth_ = stream->codecpar->width;
-    sourceHeight_ = stream->codecpar->height;
-
-    std::int64_t durationMs = 0;
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        durationMs = av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000});
-    else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
-        durationMs = av_rescale(format_->duration, 1000, AV_TIME_BASE);
-
-    std::int64_t frames = stream->nb_frames;
-    if (frames <= 0 && stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0)
-        frames = av_rescale_q(durationMs, AVRational{1, 1000}, av_inv_q(stream->avg_frame_rate));
-    frames = std::clamp<std::int64_t>(frames, 0, std::numeric_limits<long>::max());
-    frameCount_ = static_cast<long>(frames);
-    if (frameCount_ > 0)
-        frameDuration_ = static_cast<long>(std::max<std::int64_t>(durationMs, 0) / frameCount_);
-    return true;
+    pending_ = false;
 }
 
-bool IntroVideoReader::OpenDecoder()
+bool IntroVideoReader::Request()
 {
-    const AVCodecParameters* parameters = format_->streams[streamIndex_]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-    if (decoder == nullptr)
+    if (socket_ < 0)
         return false;
-    AVCodecContext* context = avcodec_alloc_context3(decoder);
-    if (context == nullptr)
-        return false;
-    if (avcodec_parameters_to_context(context, parameters) < 0) {
-        avcodec_free_context(&context);
-        return false;
-    }
-    // The intro is small: decoding on the GUI thread needs no worker threads.
-    context->thread_count = 1;
-    context->max_pixels = kMaxPixels;
-    if (avcodec_open2(context, decoder, nullptr) < 0) {
-        avcodec_free_context(&context);
+    const char request = intropipe::kNextFrame;
+    for (;;) {
+        const ssize_t sent = send(socket_, &request, 1, MSG_NOSIGNAL);
+        if (sent == 1) {
+            pending_ = true;
+            return true;
+        }
+        if (sent < 0 && errno == EINTR)
+            continue;
         return false;
     }
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    if (frame_ == nullptr || packet_ == nullptr) {
-        avcodec_free_context(&context);
-        return false;
+}
+
+bool IntroVideoReader::ReadAll(void* data, std::size_t size, int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0 && socket_ >= 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd wait{socket_, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t got = recv(socket_, bytes, size, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
     }
-    codec_ = context;
-    return true;
+    return size == 0;
 }
 
 bool IntroVideoReader::NextFrame()
 {
     if (!HasFrames() || nextFrame_ >= frameCount_)
         return false;
-    if (DecodeOne())
-        Convert();
+    intropipe::FrameReply reply;
+    bool ok = (pending_ || Request()) && ReadAll(&reply, sizeof reply, kFrameTimeoutMs) &&
+              reply.magic == intropipe::kMagic;
+    pending_ = false;
+    if (ok && reply.converted != 0) {
+        // Read aside: a picture cut off halfway must not replace the last whole one.
+        incoming_.resize(picture_.size());
+        ok = ReadAll(incoming_.data(), incoming_.size(), kFrameTimeoutMs);
+        if (ok) {
+            picture_.swap(incoming_);
+            converted_ = true;
+        }
+    }
+    if (ok)
+        // The decoder says when the stream ended before its header's count.
+        frameCount_ = std::max(nextFrame_ + 1, std::min(frameCount_, ToLong(reply.frameCount)));
     else
-        frameCount_ = nextFrame_ + 1; // the stream ends here, whatever its header said
+        frameCount_ = nextFrame_ + 1; // the helper broke off: the video ends here
     ++nextFrame_;
+    if (nextFrame_ < frameCount_)
+        Request(); // decoded while this frame shows
+    else
+        Stop();
+    if (nextFrame_ >= frameCount_)
+        incoming_ = {};
     if (converted_ && upload_)
         upload_(picture_.data(), kSize, kSize);
     return nextFrame_ < frameCount_;
-}
-
-bool IntroVideoReader::DecodeOne()
-{
-    for (;;) {
-        const int received = avcodec_receive_frame(codec_, frame_);
-        if (received == 0)
-            return true;
-        if (received != AVERROR(EAGAIN) || drained_)
-            return false;
-        if (av_read_frame(format_, packet_) < 0) {
-            // End of the file: flush the frames the decoder still holds.
-            avcodec_send_packet(codec_, nullptr);
-            drained_ = true;
-            continue;
-        }
-        // A damaged packet is skipped; the next one may decode again.
-        if (packet_->stream_index == streamIndex_)
-            avcodec_send_packet(codec_, packet_);
-        av_packet_unref(packet_);
-    }
-}
-
-void IntroVideoReader::Convert()
-{
-    const auto format = static_cast<AVPixelFormat>(frame_->format);
-    if (frame_->width <= 0 || frame_->height <= 0 || format == AV_PIX_FMT_NONE)
-        return;
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, format, kSize, kSize,
-                                   AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (scaler_ == nullptr)
-        return;
-    std::uint8_t* target[4] = {picture_.data(), nullptr, nullptr, nullptr};
-    int stride[4] = {kSize * 3, 0, 0, 0};
-    if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, target, stride) <= 0)
-        return;
-    // The texture's row 0 is the bottom of the picture.
-    const std::size_t row = static_cast<std::size_t>(kSize) * 3;
-    for (int top = 0, bottom = kSize - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(picture_.begin() + top * row, picture_.begin() + (top + 1) * row,
-                         picture_.begin() + bottom * row);
-    converted_ = true;
 }

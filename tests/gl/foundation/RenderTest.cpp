@@ -407,8 +407,18 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
     EXPECT_EQ(RedOf(textures.tiles[2]), 202);
     EXPECT_EQ(RedOf(textures.Name("Redo1.png")), colour["Redo1.png"]);
     EXPECT_EQ(RedOf(textures.Name("hidden.png")), colour["hidden.png"]);
-    EXPECT_EQ(RedOf(app.badges[10123]), colour["3f.png"]);
     EXPECT_EQ(app.badges.names.size(), 19u);
+    // A badge is uploaded when it is first drawn, and only then.
+    const auto widthOf = [](TextureName name) {
+        GLint width = -1;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    EXPECT_EQ(widthOf(app.badges[10123]), 0);
+    EXPECT_EQ(RedOf(app.badges.Drawn(10123)), colour["3f.png"]);
+    EXPECT_EQ(RedOf(app.badges[10123]), colour["3f.png"]);
+    EXPECT_EQ(widthOf(app.badges[10124]), 0);
     // Mirrored pictures are flipped on load.
     EXPECT_EQ(textures.Image("stat.png").GetRed(0, 0), colour["stat.png"]);
 
@@ -428,6 +438,13 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
     // The board's own copies come from the same decoded pictures.
     BoardTextures board;
     ASSERT_TRUE(board.Build());
+    // The end-of-game pictures wait for a win: nothing is uploaded until they are drawn.
+    for (const char* file : {"EQ0.png", "EQ1.png", "ZenEQ0.png", "ZenEQ1.png"}) {
+        GLint width = -1;
+        glBindTexture(GL_TEXTURE_2D, board.names.at(file));
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        EXPECT_EQ(width, 0) << file;
+    }
     EXPECT_NE(board.Name("EQ1.png"), textures.Name("EQ1.png"));
     EXPECT_EQ(RedOf(board.Name("EQ1.png")), colour["EQ1.png"]);
     EXPECT_EQ(RedOf(board.Name("yyng.png")), colour["yyng.png"]);

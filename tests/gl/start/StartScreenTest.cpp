@@ -46,6 +46,7 @@ class StartScreenTest : public ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(gltest::DisplayReady());
+        IntroVideoReader::SetDecoderProgram(DRAVO_TEST_INTRO_DECODER);
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxInitAllImageHandlers();
         data = app.game->dataFolder;

@@ -451,3 +451,179 @@ TEST(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
     EXPECT_EQ(run.fact("thirdReady"), "1");
     EXPECT_EQ(Count(run.output, "\nOpened Wave File Writer Device\n"), 1u) << run.output;
 }
+
+TEST(OpenAlPlayback, DevicePausesWhenSilentAndASoundAfterThePauseIsPlayedAtOnceAndInFull)
+{
+    // The null output mixes in real time like a sound card, and can be paused.
+    TempFolder dir;
+    const int rate = 22050;
+    const std::string tone = ToneWav(dir, "tone.wav", rate, rate / 2);
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        Sound sound(tone);
+        Fact("canPause", AudioDevice::CanPause());
+        // Nothing plays from the start: the device pauses after the idle time.
+        const auto opened = std::chrono::steady_clock::now();
+        Fact("pausedBeforeAnySound", WaitFor([] { return AudioDevice::IsPaused(); }));
+        Fact("idleMs", std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - opened)
+                           .count());
+        // A sound started on the paused device runs it again at once and plays to its end.
+        const auto started = std::chrono::steady_clock::now();
+        sound.play();
+        Fact("resumed", !AudioDevice::IsPaused());
+        Fact("advancing", WaitFor([&] {
+                 ALint offset = 0;
+                 alGetSourcei(sound.sourceName(), AL_SAMPLE_OFFSET, &offset);
+                 return offset > rate / 10;
+             }));
+        Fact("ended", WaitFor([&] { return !sound.isPlaying(); }));
+        Fact("playedMs", std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count());
+        Fact("stillRunningRightAfter", !AudioDevice::IsPaused());
+        Fact("pausedAgain", WaitFor([] { return AudioDevice::IsPaused(); }));
+        // And once more: every pause is undone by the next sound.
+        sound.play();
+        Fact("resumedAgain", !AudioDevice::IsPaused() && sound.isPlaying());
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("canPause"), "1");
+    EXPECT_EQ(run.fact("pausedBeforeAnySound"), "1");
+    EXPECT_GE(std::stoi(run.fact("idleMs")), AudioDevice::kIdleBeforePause.count());
+    EXPECT_EQ(run.fact("resumed"), "1");
+    EXPECT_EQ(run.fact("advancing"), "1");
+    EXPECT_EQ(run.fact("ended"), "1");
+    // Half a second of sound takes half a second: nothing of it was skipped.
+    EXPECT_GE(std::stoi(run.fact("playedMs")), 450);
+    EXPECT_EQ(run.fact("stillRunningRightAfter"), "1");
+    EXPECT_EQ(run.fact("pausedAgain"), "1");
+    EXPECT_EQ(run.fact("resumedAgain"), "1");
+}
+
+TEST(OpenAlPlayback, TheWaveWriterIsNeverPausedAndKeepsAWholeFile)
+{
+    // Sounds a long silence apart still land in one readable file with both tones in it.
+    TempFolder dir;
+    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 10);
+    const std::string out = dir / "out.wav";
+    const std::string conf = WriteWaveConfig(dir, out);
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+        Sound sound(tone);
+        Fact("canPause", AudioDevice::CanPause());
+        sound.play();
+        WaitFor([&] { return !sound.isPlaying(); });
+        Sleep(static_cast<int>(AudioDevice::kIdleBeforePause.count()) + 500);
+        Fact("paused", AudioDevice::IsPaused());
+        sound.play();
+        WaitFor([&] { return !sound.isPlaying(); });
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("canPause"), "0");
+    EXPECT_EQ(run.fact("paused"), "0");
+    const auto [frames, peak] = Measure(out);
+    EXPECT_GT(frames, 44100 * 1.5);
+    EXPECT_GT(peak, 0.2);
+}
+
+TEST(OpenAlPlayback, ALoopingSoundKeepsTheDeviceRunning)
+{
+    TempFolder dir;
+    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 20);
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+        Sound sound(tone);
+        alSourcei(sound.sourceName(), AL_LOOPING, AL_TRUE);
+        sound.play();
+        // Three idle times with the sound looping: the device never pauses.
+        bool everPaused = false;
+        for (int i = 0; i < 30; ++i) {
+            everPaused = everPaused || AudioDevice::IsPaused();
+            Sleep(static_cast<int>(AudioDevice::kIdleBeforePause.count() / 10));
+        }
+        Fact("everPaused", everPaused);
+        ALint offset = 0;
+        alGetSourcei(sound.sourceName(), AL_SAMPLE_OFFSET, &offset);
+        Fact("advancing", WaitFor([&] {
+                 ALint now = 0;
+                 alGetSourcei(sound.sourceName(), AL_SAMPLE_OFFSET, &now);
+                 return now != offset;
+             }));
+        sound.stop();
+        Fact("pausedOnceStopped", WaitFor([] { return AudioDevice::IsPaused(); }));
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.fact("everPaused"), "0");
+    EXPECT_EQ(run.fact("advancing"), "1");
+    EXPECT_EQ(run.fact("pausedOnceStopped"), "1");
+}
+
+TEST(OpenAlPlayback, LongMusicStreamsThroughSmallBuffersPlaysWholeStopsAndStartsOver)
+{
+    // Four seconds of music: twice what the queued buffers hold.
+    const int rate = 22050;
+    const int seconds = 4;
+    TempFolder dir;
+    for (int slot = 0; slot < SoundMusic; ++slot)
+        ToneWav(dir, SoundBank::fileNames[slot], rate, 100);
+    WriteFile(dir / "music.ogg", MakeOgg(1, rate, rate * seconds));
+    const std::string out = dir / "out.wav";
+    const std::string conf = WriteWaveConfig(dir, out);
+    const auto waitLong = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 * (seconds + 6) && !done(); ++i)
+            Sleep(10);
+        return done();
+    };
+
+    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+        SoundBank bank;
+        bank.LoadAll([&](const std::string& name) { return dir / name; });
+        Sound& music = bank.music();
+        Fact("bufferBytes", BufferValue(music.bufferName(), AL_SIZE));
+        bank.SetMusic(true);
+        Sleep(seconds * 1000 / 2);
+        Fact("playingHalfway", music.isPlaying());
+        Fact("ended", waitLong([&] { return !music.isPlaying(); }));
+        // Started again from the beginning by the loop, then switched off halfway.
+        bank.KeepMusicAlive(true);
+        Fact("restarted", music.isPlaying());
+        Sleep(500);
+        ALint offset = 0;
+        alGetSourcei(music.sourceName(), AL_SAMPLE_OFFSET, &offset);
+        Fact("offsetAfterRestart", offset);
+        bank.SetMusic(false);
+        Fact("stopped", !music.isPlaying());
+        Sleep(500);
+        Fact("stillStopped", !music.isPlaying());
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int maxBufferBytes = static_cast<int>(OggSound::kSecondsPerBuffer * rate) * 2;
+    EXPECT_GT(std::stoi(run.fact("bufferBytes")), 0);
+    EXPECT_LE(std::stoi(run.fact("bufferBytes")), maxBufferBytes);
+    EXPECT_EQ(run.fact("playingHalfway"), "1");
+    EXPECT_EQ(run.fact("ended"), "1");
+    EXPECT_EQ(run.fact("restarted"), "1");
+    // The restart began at the file's start: within its first buffers, not where it ended.
+    EXPECT_LT(std::stoi(run.fact("offsetAfterRestart")), rate * 3 / 2);
+    EXPECT_EQ(run.fact("stopped"), "1");
+    EXPECT_EQ(run.fact("stillStopped"), "1");
+
+    // The output holds the whole music once, without gaps, then the half second before the
+    // switch-off: count its loud 20 ms windows.
+    SF_INFO info{};
+    SNDFILE* f = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(f, nullptr);
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(f, samples.data(), info.frames);
+    sf_close(f);
+    const sf_count_t window = info.samplerate / 50;
+    int loud = 0;
+    for (sf_count_t w = 0; (w + 1) * window <= info.frames; ++w) {
+        double sum = 0;
+        for (sf_count_t i = w * window; i < (w + 1) * window; ++i) {
+            const double v = samples[static_cast<std::size_t>(i * info.channels)];
+            sum += v * v;
+        }
+        loud += std::sqrt(sum / static_cast<double>(window)) > 0.05 ? 1 : 0;
+    }
+    const double heard = loud / 50.0;
+    EXPECT_NEAR(heard, seconds + 0.5, 0.3);
+}

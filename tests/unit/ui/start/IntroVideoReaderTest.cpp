@@ -1,7 +1,10 @@
 #include "IntroVideoReader.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@ class IntroVideoReaderTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite()
     {
+        IntroVideoReader::SetDecoderProgram(DRAVO_TEST_INTRO_DECODER);
         std::string pattern = (fs::temp_directory_path() / "dravo-video-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -28,7 +32,11 @@ class IntroVideoReaderTest : public ::testing::Test {
         MakeVideo("color=c=blue:s=64x48:r=25:d=10,drawbox=x=0:y=0:w=64:h=24:c=red:t=fill",
                   "-c:v mjpeg -q:v 2 -f avi", "intro.avi");
     }
-    static void TearDownTestSuite() { fs::remove_all(folder_); }
+    static void TearDownTestSuite()
+    {
+        IntroVideoReader::SetDecoderProgram({});
+        fs::remove_all(folder_);
+    }
 
     static void MakeVideo(const std::string& source, const std::string& output,
                           const std::string& name)
@@ -179,4 +187,89 @@ TEST_F(IntroVideoReaderTest, CutShortVideoEndsAtItsLastRealFrame)
     EXPECT_EQ(reader.nextFrameIndex(), reader.frameCount());
     EXPECT_FALSE(reader.NextFrame());
     EXPECT_TRUE(messages.empty());
+}
+
+// The helper process is gone, and reaped, once `pid` no longer runs for the reader.
+void ExpectReaped(pid_t pid)
+{
+    ASSERT_GT(pid, 0);
+    errno = 0;
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "the decoder was left unreaped";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(IntroVideoReaderTest, TheDecoderRunsOnlyUntilTheLastFrame)
+{
+    pid_t pid = -1;
+    {
+        auto reader = Open("intro.avi");
+        pid = reader.decoderProcess();
+        ASSERT_GT(pid, 0);
+        while (reader.NextFrame())
+            EXPECT_EQ(reader.decoderProcess(), pid);
+        EXPECT_EQ(reader.decoderProcess(), -1);
+        ExpectReaped(pid);
+    }
+    // Dropped halfway, the reader ends its decoder too.
+    {
+        auto reader = Open("intro.avi");
+        pid = reader.decoderProcess();
+        ASSERT_TRUE(reader.NextFrame());
+    }
+    ExpectReaped(pid);
+}
+
+TEST_F(IntroVideoReaderTest, ADecoderThatDiesEndsTheVideoAtTheFrameShown)
+{
+    auto reader = Open("intro.avi");
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(reader.NextFrame());
+    const auto before = reader.picture();
+    const pid_t pid = reader.decoderProcess();
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    EXPECT_FALSE(reader.NextFrame());
+    EXPECT_EQ(reader.nextFrameIndex(), 11);
+    EXPECT_EQ(reader.frameCount(), 11);
+    EXPECT_EQ(reader.picture(), before) << "the last whole picture stays on screen";
+    EXPECT_FALSE(reader.NextFrame());
+    EXPECT_EQ(reader.decoderProcess(), -1);
+    ExpectReaped(pid);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(IntroVideoReaderTest, WithoutAWorkingDecoderTheVideoCannotOpen)
+{
+    // No helper at all, and a program that exits without a word.
+    for (const char* program : {"/no/such/folder/dravo-intro-decoder", "/bin/true"}) {
+        SCOPED_TRACE(program);
+        messages.clear();
+        IntroVideoReader::SetDecoderProgram(program);
+        auto reader = Open("intro.avi");
+        IntroVideoReader::SetDecoderProgram(DRAVO_TEST_INTRO_DECODER);
+        ExpectUnusable(reader, "Failed To Open The AVI Stream");
+        EXPECT_EQ(reader.decoderProcess(), -1);
+    }
+}
+
+TEST_F(IntroVideoReaderTest, DamagedFramesStillEndTheVideo)
+{
+    // Stretches of the file overwritten with noise, from its middle to near its end.
+    for (const double from : {0.3, 0.6, 0.9}) {
+        SCOPED_TRACE(from);
+        auto bytes = Bytes("intro.avi");
+        const auto at = static_cast<std::size_t>(static_cast<double>(bytes.size()) * from);
+        for (std::size_t i = at; i < std::min(bytes.size(), at + 20000); ++i)
+            bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+        Write("damaged.avi", bytes);
+        messages.clear();
+        auto reader = Open("damaged.avi");
+        ASSERT_TRUE(reader.HasFrames());
+        int calls = 1;
+        while (reader.NextFrame())
+            ASSERT_LE(++calls, 250);
+        EXPECT_EQ(reader.nextFrameIndex(), reader.frameCount());
+        EXPECT_GT(calls, 50);
+        EXPECT_EQ(reader.decoderProcess(), -1);
+        EXPECT_TRUE(messages.empty());
+    }
 }
