@@ -48,7 +48,7 @@ bool BadgeTextures::Load(const std::string& rootFolder)
     // The pictures are uploaded once per run, so they need not outlive the load.
     std::map<std::string, wxImage> images;
     for (const char* file : loadOrder) {
-        wxImage image = LoadImage(rootFolder, file, false);
+        wxImage image = LoadImage(rootFolder, file, false, PictureScale());
         if (!image.IsOk()) {
             ShowGlMessage(std::string("Problem loading '") + file + "'");
             return false;
