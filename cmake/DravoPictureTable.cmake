@@ -25,7 +25,7 @@ foreach(_line IN LISTS _lines)
   list(GET _f 7 _double)
   if(NOT _folder MATCHES "^(root|size|tile)$" OR NOT _format MATCHES "^(RGB|RGBA)$"
      OR NOT _mirror MATCHES "^(yes|no)$" OR NOT _group MATCHES "^[ABC-]$"
-     OR NOT _upload MATCHES "^([0-9]+|-)$" OR NOT _board MATCHES "^(yes|no)$"
+     OR NOT _upload MATCHES "^([0-9]+|-)$" OR NOT _board MATCHES "^([0-9]+|-)$"
      OR NOT _double MATCHES "^(yes|no)$")
     message(FATAL_ERROR "data/pictures.txt: a field out of its range: ${_line}")
   endif()
@@ -39,15 +39,14 @@ foreach(_line IN LISTS _lines)
   if(_mirror STREQUAL "yes")
     set(_yes_mirror true)
   endif()
-  set(_yes_board false)
-  if(_board STREQUAL "yes")
-    set(_yes_board true)
+  if(_board STREQUAL "-")
+    set(_board 0)
   endif()
   set(_yes_double false)
   if(_double STREQUAL "yes")
     set(_yes_double true)
   endif()
-  string(APPEND _rows "    {\"${_name}\", Folder::${_f0}${_f1}, Format::${_format}, ${_yes_mirror}, '${_group}', ${_upload}, ${_yes_board}, ${_yes_double}},\n")
+  string(APPEND _rows "    {\"${_name}\", Folder::${_f0}${_f1}, Format::${_format}, ${_yes_mirror}, '${_group}', ${_upload}, ${_board}, ${_yes_double}},\n")
 endforeach()
 
 set(DRAVO_PICTURE_ROWS "${_rows}")
@@ -71,7 +70,7 @@ struct Picture {
     bool mirrored;       // flipped top to bottom when loaded
     char group;          // 'A', 'B', 'C' (optional B) of the texture set, '-' for the others
     int upload;          // place in the texture set's upload order, 0 when not uploaded there
-    bool board;          // the board canvas makes a texture of it too
+    int board;           // place in the board canvas's upload order, 0 when it does not draw it
     bool doubleSize;     // the data also holds it at twice the size, as NAME@2x.png
 };
 

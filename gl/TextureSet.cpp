@@ -57,7 +57,7 @@ bool Named(const pictures::Picture& picture)
 bool BoardDraws(const std::string& file)
 {
     const pictures::Picture* picture = pictures::Find(file);
-    return picture != nullptr && picture->board;
+    return picture != nullptr && picture->board > 0;
 }
 
 // The end-of-game pictures: a quarter of the decoded pictures' memory, drawn only by the

@@ -150,7 +150,7 @@ def read_picture_table(path):
             if len(fields) != len(keys):
                 raise ValueError("pictures table: %d fields expected: %s" % (len(keys), line))
             row = dict(zip(keys, fields))
-            for k in ("mirror", "board", "double"):
+            for k in ("mirror", "double"):
                 row[k] = row[k] == "yes"
             rows.append(row)
     return rows
