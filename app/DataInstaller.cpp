@@ -162,6 +162,43 @@ bool DataInstaller::IsSafeEntryName(std::string_view name)
     return parts.size() == 3 && EqualsNoCase(parts[0], "HELP");
 }
 
+bool DataInstaller::IsDoubleSizePicture(std::string_view fileName)
+{
+    const std::size_t at = fileName.rfind("@2x.");
+    return at != std::string_view::npos && fileName.find('/', at) == std::string_view::npos;
+}
+
+bool DataInstaller::InstallDoubleSizePictures(const std::string& archivePath,
+                                              const std::string& dataFolder)
+{
+    struct stat st {};
+    if (::stat(archivePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
+    wxLogNull quiet;
+    bool ok = true;
+    ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
+                                  const std::vector<std::string>& parts) {
+        if (entry.IsDir() || !IsDoubleSizePicture(parts.back()))
+            return true;
+        std::string folder = dataFolder;
+        if (parts.size() == 2) {
+            // only into the size folders InstallData made
+            if (std::none_of(kSizes.begin(), kSizes.end(),
+                             [&](int n) { return parts[0] == SizeFolderName(n); }))
+                return true;
+            folder += parts[0] + "/";
+        } else if (parts.size() == 3) {
+            folder += parts[0];
+            if (!MakeFolder(folder) || !MakeFolder(folder + "/" + parts[1]))
+                return ok = false;
+            folder += "/" + parts[1] + "/";
+        }
+        ok = CopyEntry(zip, folder + parts.back()) == Copied::Ok && ok;
+        return true;
+    });
+    return ok;
+}
+
 bool DataInstaller::ProblemWriting(const std::string& folder)
 {
     messages_.ShowMessage("Problem writing to folder: '" + folder + "'\n Aborting (sorry).... ");
@@ -217,7 +254,7 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
             if (parts.size() == 2 && !entry.IsDir() && HasDot(parts[1]))
                 folderHasFile[i] = true;
         }
-        if (entry.IsDir() || !HasDot(parts.back()))
+        if (entry.IsDir() || !HasDot(parts.back()) || IsDoubleSizePicture(parts.back()))
             return true;
         const std::string name = entry.GetInternalName().utf8_string();
         if (parts.size() == 1) {
@@ -248,7 +285,8 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
             return SizeFolderMissing(kSizes[i]);
         ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
                                       const std::vector<std::string>& parts) {
-            if (parts.size() == 2 && parts[0] == name && !entry.IsDir() && HasDot(parts[1]))
+            if (parts.size() == 2 && parts[0] == name && !entry.IsDir() && HasDot(parts[1]) &&
+                !IsDoubleSizePicture(parts[1]))
                 writeFailed = !copy(zip, folder + parts[1], entry.GetInternalName().utf8_string());
             return !writeFailed;
         });

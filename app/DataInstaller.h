@@ -24,6 +24,13 @@ class DataInstaller {
     // are shown through the message sink; the result is false then.
     bool InstallData(const std::string& archivePath, std::string& dataFolder);
 
+    // The double-size pictures ("NAME@2x.png") that only a magnified window reads:
+    // InstallData leaves them in the archive, and this puts them beside the others, into
+    // the folders InstallData made. Quiet: without them the usual pictures serve. Nothing
+    // to do when the data folder is a folder given in place of the archive.
+    bool InstallDoubleSizePictures(const std::string& archivePath, const std::string& dataFolder);
+    static bool IsDoubleSizePicture(std::string_view fileName);
+
     // False when a listed file exists with another length than listed; that file and
     // both lengths are written as one line to err. Missing files are accepted.
     static bool CheckDataSizes(const std::string& dataFolder,

@@ -12,6 +12,7 @@
 #include "GLWin.h"
 #include "GlCommandEvent.h"
 #include "HintSlot.h"
+#include "ImageFile.h"
 #include "InstalledDataFolder.h"
 #include "MakeAppWindows.h"
 #include "MessageBoxSink.h"
@@ -123,6 +124,12 @@ bool DravoApp::OnInit()
     wxFileSystem::AddHandler(new wxZipFSHandler);
     const bool installed =
         DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
+    // The double-size pictures only when a window is shown magnified.
+    if (installed)
+        SetDoubleSizeInstaller([this] {
+            DataInstaller(messages_).InstallDoubleSizePictures(game_->archivePath,
+                                                               game_->dataFolder);
+        });
 
     // 6. Help book beside the data archive, and PNG pictures.
     helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);

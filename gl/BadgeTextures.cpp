@@ -49,7 +49,7 @@ bool BadgeTextures::Load(const std::string& rootFolder)
 {
     // Each picture is read once here to tell a bad one at once; it is read again when drawn.
     for (const char* file : loadOrder) {
-        if (!LoadImage(rootFolder, file, false).IsOk()) {
+        if (!LoadImage(rootFolder, file, false, PictureScale()).IsOk()) {
             ShowGlMessage(std::string("Problem loading '") + file + "'");
             return false;
         }
@@ -65,7 +65,8 @@ bool BadgeTextures::Load(const std::string& rootFolder)
         const auto it = notUploaded->find(id);
         if (it == notUploaded->end())
             return;
-        UploadTexture(LoadImage(rootFolder, it->second, false), names[id], TextureFormat::RGBA);
+        UploadTexture(LoadImage(rootFolder, it->second, false, PictureScale()), names[id],
+                      TextureFormat::RGBA);
         notUploaded->erase(it);
     };
     return true;

@@ -12,7 +12,8 @@
 bool BitmapFont::Load()
 {
     GlyphTable::Fill();
-    const wxImage image = LoadImage(App().GetGame().DataPath(true), "font.png", true);
+    const wxImage image =
+        LoadImage(App().GetGame().DataPath(true), "font.png", true, PictureScale());
     if (!image.IsOk()) {
         ShowGlMessage("Problem loading 'font.png'");
         return false;

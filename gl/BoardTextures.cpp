@@ -1,30 +1,32 @@
 #include "BoardTextures.h"
 
 #include "AppServices.h"
+#include "PictureTable.h"
 #include "TextureSet.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace {
-struct Upload {
-    const char* name;
-    TextureFormat format;
-};
 // Uploaded when first drawn, that is after a win.
 bool AfterAWin(const std::string& file)
 {
     return file == "EQ0.png" || file == "EQ1.png" || file == "ZenEQ0.png" || file == "ZenEQ1.png";
 }
-const Upload uploadsBeforeTiles[] = {
-    {"EQ0.png", TextureFormat::RGBA},           {"EQ1.png", TextureFormat::RGBA},
-    {"ZenEQ0.png", TextureFormat::RGBA},        {"ZenEQ1.png", TextureFormat::RGBA},
-    {"mark0.png", TextureFormat::RGBA},         {"mark1.png", TextureFormat::RGBA},
-    {"mark2.png", TextureFormat::RGBA},         {"mark3.png", TextureFormat::RGBA},
-    {"mark4.png", TextureFormat::RGBA},         {"hidden.png", TextureFormat::RGB},
-    {"hintarrow.png", TextureFormat::RGBA},     {"hint-yy-double.png", TextureFormat::RGBA},
-    {"hint-yy-click.png", TextureFormat::RGBA}, {"cross.png", TextureFormat::RGBA},
-};
+// The pictures the board draws, in its upload order.
+std::vector<const pictures::Picture*> UploadOrder()
+{
+    std::vector<const pictures::Picture*> out;
+    for (const pictures::Picture& picture : pictures::kTable)
+        if (picture.board > 0)
+            out.push_back(&picture);
+    std::sort(out.begin(), out.end(), [](const pictures::Picture* a, const pictures::Picture* b) {
+        return a->board < b->board;
+    });
+    return out;
+}
 } // namespace
 
 TextureName BoardTextures::Name(const std::string& file)
@@ -60,26 +62,30 @@ bool BoardTextures::Build(const TextureSet& set, const std::vector<wxImage>& til
     Release();
     tiles.assign(tileImages.size() + 1, 0);
     glGenTextures(static_cast<GLsizei>(tiles.size()), tiles.data());
-    for (const Upload& upload : uploadsBeforeTiles)
-        glGenTextures(1, &names[upload.name]);
-    glGenTextures(1, &names["yyng.png"]);
+    const std::vector<const pictures::Picture*> order = UploadOrder();
+    for (const pictures::Picture* picture : order)
+        if (picture->folder != pictures::Folder::Tile && picture->name != "t1.png")
+            glGenTextures(1, &names[std::string(picture->name)]);
 
     set_ = &set;
-    for (const Upload& upload : uploadsBeforeTiles) {
-        if (AfterAWin(upload.name)) {
-            notUploaded_.insert(upload.name);
-            continue;
+    for (const pictures::Picture* picture : order) {
+        const std::string file(picture->name);
+        const TextureFormat format =
+            picture->format == pictures::Format::RGB ? TextureFormat::RGB : TextureFormat::RGBA;
+        if (picture->folder == pictures::Folder::Tile) {
+            // the tile list: entry 0 is the cell background, entry k the tile of code k
+            for (std::size_t k = 1; k < tiles.size(); ++k) {
+                if (!UploadTexture(tileImages[k - 1], tiles[k], format))
+                    return false;
+            }
+        } else if (file == "t1.png") {
+            if (!UploadTexture(set.Image(file), tiles[0], format))
+                return false;
+        } else if (AfterAWin(file)) {
+            notUploaded_.insert(file);
+        } else if (!UploadTexture(set.Picture(file), names[file], format)) {
+            return false;
         }
-        if (!UploadTexture(set.Picture(upload.name), names[upload.name], upload.format))
-            return false;
-    }
-    if (!UploadTexture(set.Image("t1.png"), tiles[0], TextureFormat::RGB))
-        return false;
-    if (!UploadTexture(set.Image("yyng.png"), names["yyng.png"], TextureFormat::RGBA))
-        return false;
-    for (std::size_t k = 1; k < tiles.size(); ++k) {
-        if (!UploadTexture(tileImages[k - 1], tiles[k], TextureFormat::RGBA))
-            return false;
     }
     return true;
 }

@@ -74,3 +74,61 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
         image = image.Mirror(false);
     return image;
 }
+
+namespace {
+double& CurrentPictureScale()
+{
+    static double scale = 1.0;
+    return scale;
+}
+std::function<void()>& DoubleSizeInstaller()
+{
+    static std::function<void()> install;
+    return install;
+}
+} // namespace
+
+void SetPictureScale(double scale)
+{
+    CurrentPictureScale() = scale > 0.0 ? scale : 1.0;
+    if (TakesDoubleSize(CurrentPictureScale()) && DoubleSizeInstaller()) {
+        const std::function<void()> install = std::move(DoubleSizeInstaller());
+        DoubleSizeInstaller() = nullptr;
+        install();
+    }
+}
+
+void SetDoubleSizeInstaller(std::function<void()> install)
+{
+    DoubleSizeInstaller() = std::move(install);
+}
+
+double PictureScale()
+{
+    return CurrentPictureScale();
+}
+
+bool TakesDoubleSize(double pictureScale)
+{
+    return pictureScale > 1.0;
+}
+
+std::string DoubleSizeName(const std::string& fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return fileName + "@2x";
+    return fileName.substr(0, dot) + "@2x" + fileName.substr(dot);
+}
+
+wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror,
+                  double pictureScale)
+{
+    if (TakesDoubleSize(pictureScale)) {
+        wxImage larger = LoadImage(folder, DoubleSizeName(fileName), mirror);
+        if (larger.IsOk())
+            return larger;
+    }
+    return LoadImage(folder, fileName, mirror);
+}

@@ -2,6 +2,7 @@
 
 #include <wx/image.h>
 
+#include <functional>
 #include <string>
 
 // Decodes a picture of the game data (type detected from its contents, first image of
@@ -11,6 +12,27 @@
 // picture larger than the largest picture the GL driver takes (judged from its header,
 // before decoding: a huge picture would take seconds and gigabytes to decode for nothing).
 wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror);
+
+// The same for a screen that shows the pictures at pictureScale device pixels per pixel of
+// the design (the desktop's scale times the window scale): above 1 it takes the picture's
+// double-size version NAME@2x.png, and the usual picture when that one is missing or
+// broken. At 1 it reads exactly what the plain load reads.
+wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror,
+                  double pictureScale);
+
+// Whether a screen at pictureScale takes the double-size pictures.
+bool TakesDoubleSize(double pictureScale);
+// "t1.png" -> "t1@2x.png", "Help/GeneralHelp/help1.png" -> "Help/GeneralHelp/help1@2x.png".
+std::string DoubleSizeName(const std::string& fileName);
+
+// The picture scale of the game's windows, set when they are laid out; 1 until then.
+// The windows share one screen and one window scale, so one value serves them all.
+// The first scale above 1 runs the double-size installer, once.
+void SetPictureScale(double scale);
+double PictureScale();
+// What puts the double-size pictures in place: the game unpacks them from its archive
+// only when a window is shown magnified.
+void SetDoubleSizeInstaller(std::function<void()> install);
 
 // The largest width or height of a picture, from GL_MAX_TEXTURE_SIZE once a GL context
 // has told it; until then 16384.

@@ -6,98 +6,58 @@
 #include "GlMessage.h"
 #include "ImageFile.h"
 #include "MasterWindow.h"
+#include "PictureTable.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace {
 
-// Group A: size folder, never mirrored, in load order.
-const char* const groupA[] = {
-    "t1.png",    "yyng.png",  "bar.png",    "mark0.png",       "mark1.png",           "mark2.png",
-    "mark3.png", "mark4.png", "hidden.png", "button_over.png", "button_selected.png",
-};
-// The group A pictures that have a name of this set ("t1.png" lives in the tile list and
-// "yyng.png" in the back window).
-const char* const groupANamed[] = {
-    "bar.png",   "mark0.png",  "mark1.png",       "mark2.png",           "mark3.png",
-    "mark4.png", "hidden.png", "button_over.png", "button_selected.png",
-};
+// The texture set's pictures of one group, in load order (the table's order).
+std::vector<const pictures::Picture*> Group(char group)
+{
+    std::vector<const pictures::Picture*> out;
+    for (const pictures::Picture& picture : pictures::kTable)
+        if (picture.group == group)
+            out.push_back(&picture);
+    return out;
+}
 
-struct GroupBFile {
-    const char* name;
-    bool mirrored;
-    bool named; // uploaded into this set (the others are only for the board)
-};
-// Group B: root folder, in load order.
-const GroupBFile groupB[] = {
-    {"EQ0.png", false, false},
-    {"EQ1.png", false, false},
-    {"ZenEQ0.png", false, false},
-    {"ZenEQ1.png", false, false},
-    {"menuBG0.png", true, true},
-    {"menuBG1.png", true, true},
-    {"stat.png", true, true},
-    {"stat-reset.png", true, true},
-    {"bonus.png", true, true},
-    {"tour-bonus.png", true, true},
-    {"tour-bonus-total.png", true, true},
-    {"MatrixMenu.png", true, true},
-    {"hintarrow.png", false, false},
-    {"hint-yy-double.png", false, false},
-    {"hint-yy-click.png", false, false},
-    {"hint-schedule.png", false, true},
-    {"hint-Success.png", false, true},
-    {"cross.png", false, true},
-    {"hint-over.png", true, true},
-    {"hint-selected.png", true, true},
-    {"hintBG.png", false, true},
-    {"undo0.png", false, true},
-    {"undo1.png", false, true},
-    {"redo0.png", false, true},
-    {"Redo1.png", false, true},
-};
+// The pictures the set uploads into names of its own, in upload order. "t1.png" goes to
+// the tile list and "yyng.png" to the back window, with the tiles right after it.
+std::vector<const pictures::Picture*> UploadOrder()
+{
+    std::vector<const pictures::Picture*> out;
+    for (const pictures::Picture& picture : pictures::kTable)
+        if (picture.upload > 0)
+            out.push_back(&picture);
+    std::sort(out.begin(), out.end(), [](const pictures::Picture* a, const pictures::Picture* b) {
+        return a->upload < b->upload;
+    });
+    return out;
+}
 
-// Upload order after the background, with each picture's format.
-struct Upload {
-    const char* name;
-    TextureFormat format;
-};
-const Upload uploadsBeforeTiles[] = {
-    {"bar.png", TextureFormat::RGBA},
-    {"mark0.png", TextureFormat::RGBA},
-    {"mark1.png", TextureFormat::RGBA},
-    {"mark2.png", TextureFormat::RGBA},
-    {"mark3.png", TextureFormat::RGBA},
-    {"mark4.png", TextureFormat::RGBA},
-    {"hidden.png", TextureFormat::RGB},
-    {"button_over.png", TextureFormat::RGBA},
-    {"button_selected.png", TextureFormat::RGBA},
-    {"hint-over.png", TextureFormat::RGBA},
-    {"hint-selected.png", TextureFormat::RGBA},
-    {"hintBG.png", TextureFormat::RGBA},
-    {"cross.png", TextureFormat::RGBA},
-    {"hint-schedule.png", TextureFormat::RGBA},
-    {"hint-Success.png", TextureFormat::RGBA},
-    {"menuBG0.png", TextureFormat::RGBA},
-    {"menuBG1.png", TextureFormat::RGBA},
-    {"stat.png", TextureFormat::RGBA},
-    {"stat-reset.png", TextureFormat::RGBA},
-    {"bonus.png", TextureFormat::RGBA},
-    {"tour-bonus.png", TextureFormat::RGBA},
-    {"tour-bonus-total.png", TextureFormat::RGBA},
-    {"MatrixMenu.png", TextureFormat::RGBA},
-};
-const char* const kResetConfirm = "stat-reset-confirm.png";
-const char* const uploadsAfterTiles[] = {"undo0.png", "undo1.png", "redo0.png", "Redo1.png"};
+bool IsTile(const pictures::Picture& picture)
+{
+    return picture.name == "t1.png";
+}
+bool IsYinYang(const pictures::Picture& picture)
+{
+    return picture.name == "yyng.png";
+}
+// Whether the set keeps a texture name of its own for the picture.
+bool Named(const pictures::Picture& picture)
+{
+    return picture.upload > 0 && !IsTile(picture) && !IsYinYang(picture);
+}
 
 // The group B pictures the board canvas also makes textures of.
 bool BoardDraws(const std::string& file)
 {
-    for (const GroupBFile& f : groupB)
-        if (file == f.name)
-            return !f.named || file == "cross.png";
-    return false;
+    const pictures::Picture* picture = pictures::Find(file);
+    return picture != nullptr && picture->board > 0;
 }
 
 // The end-of-game pictures: a quarter of the decoded pictures' memory, drawn only by the
@@ -115,9 +75,9 @@ void Regenerate(TextureName& name)
 }
 
 bool LoadInto(std::map<std::string, wxImage>& images, const std::string& folder,
-              const std::string& file, bool mirror)
+              const std::string& file, bool mirror, double pictureScale)
 {
-    wxImage image = LoadImage(folder, file, mirror);
+    wxImage image = LoadImage(folder, file, mirror, pictureScale);
     const bool ok = image.IsOk();
     images[file] = std::move(image);
     if (!ok)
@@ -144,22 +104,23 @@ void TextureSet::ReleaseUploadedPictures()
 {
     if (firstLoad)
         return;
-    for (const GroupBFile& file : groupB) {
-        if (!file.named && !file.mirrored && IsEndPicture(file.name)) {
-            images.erase(file.name);
-            reread_.insert(file.name);
+    for (const pictures::Picture* picture : Group('B')) {
+        const std::string file(picture->name);
+        if (!Named(*picture) && !picture->mirrored && IsEndPicture(file)) {
+            images.erase(file);
+            reread_.insert(file);
         }
-        if (!file.named || BoardDraws(file.name))
+        if (!Named(*picture) || BoardDraws(file))
             continue;
-        images.erase(file.name);
-        released_.insert(file.name);
+        images.erase(file);
+        released_.insert(file);
     }
 }
 
 wxImage TextureSet::Picture(const std::string& file) const
 {
     if (reread_.contains(file) && !images.contains(file))
-        return LoadImage(rootFolder_, file, false);
+        return LoadImage(rootFolder_, file, false, rootScale_);
     return Image(file);
 }
 
@@ -178,49 +139,63 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     SetLargestPicture(largest);
+    // A magnified screen takes the double-size pictures; the root folder's pictures are
+    // read again when the magnification changes which ones it takes.
+    const double scale = PictureScale();
+    const bool loadRoot = firstLoad || TakesDoubleSize(scale) != TakesDoubleSize(rootScale_);
 
     // 1. Fresh names for everything that depends on the board size.
     if (!tiles.empty())
         glDeleteTextures(static_cast<GLsizei>(tiles.size()), tiles.data());
     tiles.assign(tileImages.size() + 1, 0);
     glGenTextures(static_cast<GLsizei>(tiles.size()), tiles.data());
-    for (const char* file : groupANamed)
-        Regenerate(names[file]);
+    for (const pictures::Picture* picture : Group('A'))
+        if (Named(*picture))
+            Regenerate(names[std::string(picture->name)]);
     Regenerate(backWindow.backgroundTexture);
     Regenerate(backWindow.yinYangTexture);
     if (firstLoad) {
-        for (const GroupBFile& file : groupB) {
-            if (file.named && names[file.name] == 0)
-                glGenTextures(1, &names[file.name]);
+        for (const pictures::Picture* picture : Group('B')) {
+            TextureName& name = names[std::string(picture->name)];
+            if (Named(*picture) && name == 0)
+                glGenTextures(1, &name);
         }
     }
 
     // 2. and 3. Pictures: group A always, group B and the badges once per run.
-    for (const char* file : groupA) {
-        if (!LoadInto(images, sizeFolder, file, false))
+    for (const pictures::Picture* picture : Group('A')) {
+        if (!LoadInto(images, sizeFolder, std::string(picture->name), picture->mirrored, scale))
             return false;
     }
-    rootFolder_ = rootFolder;
-    if (firstLoad) {
-        for (const GroupBFile& file : groupB) {
-            if (!LoadInto(images, rootFolder, file.name, file.mirrored))
+    if (loadRoot) {
+        rootFolder_ = rootFolder;
+        rootScale_ = scale;
+        released_.clear();
+        reread_.clear();
+        for (const pictures::Picture* picture : Group('B')) {
+            if (!LoadInto(images, rootFolder, std::string(picture->name), picture->mirrored, scale))
                 return false;
         }
-        if (!badges.Load(rootFolder))
+        if (firstLoad && !badges.Load(rootFolder))
             return false;
-        // The armed RESET picture is ours alone: game data without it keeps the usual one.
-        wxImage confirm = LoadImage(rootFolder, kResetConfirm, true);
-        if (confirm.IsOk()) {
-            images[kResetConfirm] = std::move(confirm);
-            if (names[kResetConfirm] == 0)
-                glGenTextures(1, &names[kResetConfirm]);
+        // The optional pictures are ours alone: game data without them keeps the usual ones.
+        for (const pictures::Picture* picture : Group('C')) {
+            const std::string file(picture->name);
+            wxImage image = LoadImage(rootFolder, file, picture->mirrored, scale);
+            if (!image.IsOk())
+                continue;
+            images[file] = std::move(image);
+            if (names[file] == 0)
+                glGenTextures(1, &names[file]);
         }
     }
 
     // The background as the window was laid out with it, or read again from the size
-    // folder when the back window no longer keeps it.
+    // folder when the back window no longer keeps it or the screen takes it larger.
     wxImage reread;
-    if (!backWindow.backgroundImage) {
+    if (TakesDoubleSize(scale))
+        reread = LoadImage(sizeFolder, DoubleSizeName("background.png"), true);
+    if (!reread.IsOk() && !backWindow.backgroundImage) {
         reread = LoadImage(sizeFolder, "background.png", true);
         if (!reread.IsOk()) {
             ShowGlMessage("Problem loading 'background.png'");
@@ -229,32 +204,34 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
     }
 
     // 4. Uploads, stopping at the first failure.
-    const wxImage& background = backWindow.backgroundImage ? *backWindow.backgroundImage : reread;
+    const wxImage& background = reread.IsOk() ? reread : *backWindow.backgroundImage;
     if (!UploadTexture(background, backWindow.backgroundTexture, TextureFormat::RGB))
         return false;
-    for (const Upload& upload : uploadsBeforeTiles) {
-        if (released_.contains(upload.name))
-            continue; // its texture from an earlier load stands
-        if (!UploadTexture(Image(upload.name), Name(upload.name), upload.format))
-            return false;
-    }
-    if (!UploadTexture(Image("t1.png"), tiles[0], TextureFormat::RGB))
-        return false;
-    if (!UploadTexture(Image("yyng.png"), backWindow.yinYangTexture, TextureFormat::RGBA))
-        return false;
-    for (std::size_t k = 1; k < tiles.size(); ++k) {
-        if (!UploadTexture(tileImages[k - 1], tiles[k], TextureFormat::RGBA))
-            return false;
-    }
-    for (const char* file : uploadsAfterTiles) {
-        if (released_.contains(file))
+    for (const pictures::Picture* picture : UploadOrder()) {
+        const std::string file(picture->name);
+        const TextureFormat format =
+            picture->format == pictures::Format::RGB ? TextureFormat::RGB : TextureFormat::RGBA;
+        if (IsTile(*picture)) {
+            if (!UploadTexture(Image(file), tiles[0], format))
+                return false;
             continue;
-        if (!UploadTexture(Image(file), Name(file), TextureFormat::RGBA))
+        }
+        if (IsYinYang(*picture)) {
+            if (!UploadTexture(Image(file), backWindow.yinYangTexture, format))
+                return false;
+            for (std::size_t k = 1; k < tiles.size(); ++k) {
+                if (!UploadTexture(tileImages[k - 1], tiles[k], TextureFormat::RGBA))
+                    return false;
+            }
+            continue;
+        }
+        if (released_.contains(file))
+            continue; // its texture from an earlier load stands
+        if (picture->group == 'C' && (images.count(file) == 0 || Name(file) == 0))
+            continue;
+        if (!UploadTexture(Image(file), Name(file), format))
             return false;
     }
-    if (images.count(kResetConfirm) != 0 && names[kResetConfirm] != 0 &&
-        !UploadTexture(Image(kResetConfirm), names[kResetConfirm], TextureFormat::RGBA))
-        return false;
 
     firstLoad = false;
     return true;

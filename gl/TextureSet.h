@@ -51,4 +51,5 @@ class TextureSet {
     std::set<std::string> released_; // the back window's, with their textures kept
     std::set<std::string> reread_;   // the board's, read again when it builds
     std::string rootFolder_;
+    double rootScale_ = 1.0; // the picture scale the root folder's pictures were read at
 };

@@ -116,6 +116,46 @@ def orient(body, w, h, how):
     return body
 
 
+def svg_source(work_dir, out_png):
+    """Where the Renderer keeps the drawing of a picture (for renders at other sizes)."""
+    name = re.sub(r"[^A-Za-z0-9_.-]", "_", os.path.relpath(out_png, os.path.dirname(work_dir)))
+    return os.path.join(work_dir, name + ".svg")
+
+
+def render_svg(src, out_png, opaque, convert="convert", zoom=1):
+    """Renders an SVG file to PNG, zoom times its own size."""
+    size = ["-z", str(zoom)] if zoom != 1 else []
+    if opaque:
+        tmp = src + (".png" if zoom == 1 else ".%dx.png" % zoom)
+        subprocess.run(["rsvg-convert"] + size + ["-o", tmp, src], check=True)
+        # Pictures drawn without alpha are stored as plain RGB.
+        subprocess.run([convert, tmp, "-background", PAPER, "-alpha", "remove",
+                        "-alpha", "off", "-strip", "-define", "png:color-type=2",
+                        "PNG24:" + out_png], check=True)
+        os.remove(tmp)
+    else:
+        subprocess.run(["rsvg-convert"] + size + ["-o", out_png, src], check=True)
+
+
+def read_picture_table(path):
+    """The rows of data/pictures.txt, the one table of the game's pictures."""
+    keys = ("name", "folder", "format", "mirror", "group", "upload", "board", "double")
+    rows = []
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split()
+            if len(fields) != len(keys):
+                raise ValueError("pictures table: %d fields expected: %s" % (len(keys), line))
+            row = dict(zip(keys, fields))
+            for k in ("mirror", "double"):
+                row[k] = row[k] == "yes"
+            rows.append(row)
+    return rows
+
+
 class Renderer:
     """Collects SVG jobs and renders them in parallel (two workers)."""
 
@@ -132,20 +172,10 @@ class Renderer:
     def _run(self, task):
         out_png, svg_text, opaque = task
         os.makedirs(os.path.dirname(out_png), exist_ok=True)
-        name = re.sub(r"[^A-Za-z0-9_.-]", "_", os.path.relpath(out_png, os.path.dirname(self.work)))
-        src = os.path.join(self.work, name + ".svg")
+        src = svg_source(self.work, out_png)
         with open(src, "w") as f:
             f.write(svg_text)
-        if opaque:
-            tmp = src + ".png"
-            subprocess.run(["rsvg-convert", "-o", tmp, src], check=True)
-            # Pictures drawn without alpha are stored as plain RGB.
-            subprocess.run([self.convert, tmp, "-background", PAPER, "-alpha", "remove",
-                            "-alpha", "off", "-strip", "-define", "png:color-type=2",
-                            "PNG24:" + out_png], check=True)
-            os.remove(tmp)
-        else:
-            subprocess.run(["rsvg-convert", "-o", out_png, src], check=True)
+        render_svg(src, out_png, opaque, self.convert)
         return out_png
 
     def run(self):

@@ -27,6 +27,7 @@ extern "C" {
 #include <vector>
 
 #include "DataTables.h"
+#include "PictureTable.h"
 
 namespace {
 
@@ -205,23 +206,46 @@ class DataSetTest : public ::testing::Test {
 std::map<std::string, Bytes>* DataSetTest::archive_ = nullptr;
 std::map<std::string, std::string> DataSetTest::byLower_;
 
+// The pictures of a size folder as the game asks for them: the table's size-folder
+// pictures and the tiles 1.png ... (N+1).png.
 std::vector<std::string> SizeFolderPictures(int n)
 {
-    std::vector<std::string> names = {"t1.png",
-                                      "yyng.png",
-                                      "bar.png",
-                                      "mark0.png",
-                                      "mark1.png",
-                                      "mark2.png",
-                                      "mark3.png",
-                                      "mark4.png",
-                                      "hidden.png",
-                                      "button_over.png",
-                                      "button_selected.png",
-                                      "background.png"};
+    std::vector<std::string> names;
+    for (const pictures::Picture& picture : pictures::kTable)
+        if (picture.folder == pictures::Folder::Size)
+            names.emplace_back(picture.name);
     for (int k = 1; k <= n + 1; ++k)
         names.push_back(std::to_string(k) + ".png");
     return names;
+}
+
+// Every picture of the table as the game asks for it (size folders and tiles once for
+// every size), with its row.
+std::vector<std::pair<std::string, const pictures::Picture*>> ListedPictures()
+{
+    std::vector<std::pair<std::string, const pictures::Picture*>> out;
+    for (const pictures::Picture& picture : pictures::kTable) {
+        const std::string name(picture.name);
+        if (picture.folder == pictures::Folder::Root) {
+            out.emplace_back(name, &picture);
+            continue;
+        }
+        for (int n : {3, 5, 7}) {
+            const std::string d = "DV" + std::to_string(n) + "/";
+            if (picture.folder == pictures::Folder::Size)
+                out.emplace_back(d + name, &picture);
+            else
+                for (int k = 1; k <= n + 1; ++k)
+                    out.emplace_back(d + std::to_string(k) + ".png", &picture);
+        }
+    }
+    return out;
+}
+
+std::string DoubleName(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
 TEST_F(DataSetTest, EveryListedFileIsInTheArchiveSpeltAsListedWithItsTableLength)
@@ -239,95 +263,15 @@ TEST_F(DataSetTest, EveryListedFileIsInTheArchiveSpeltAsListedWithItsTableLength
 TEST_F(DataSetTest, EveryFileTheGameOpensIsFoundWithoutRegardToCase)
 {
     // The names as the game asks for them, which often differ in case from the archive.
-    std::vector<std::string> wanted = {"EQ0.png",
-                                       "EQ1.png",
-                                       "ZenEQ0.png",
-                                       "ZenEQ1.png",
-                                       "menuBG0.png",
-                                       "menuBG1.png",
-                                       "stat.png",
-                                       "stat-reset.png",
-                                       "bonus.png",
-                                       "tour-bonus.png",
-                                       "tour-bonus-total.png",
-                                       "MatrixMenu.png",
-                                       "hintarrow.png",
-                                       "hint-yy-double.png",
-                                       "hint-yy-click.png",
-                                       "hint-schedule.png",
-                                       "hint-Success.png",
-                                       "cross.png",
-                                       "hint-over.png",
-                                       "hint-selected.png",
-                                       "hintBG.png",
-                                       "undo0.png",
-                                       "undo1.png",
-                                       "redo0.png",
-                                       "Redo1.png",
-                                       "font.png",
-                                       "setup.png",
-                                       "CheckBoxOn.png",
-                                       "CheckBoxOver.png",
-                                       "welcome.png",
-                                       "start.png",
-                                       "exit.png",
-                                       "newgame.png",
-                                       "newgameover.png",
-                                       "lastgame.png",
-                                       "lastgameover.png",
-                                       "www.png",
-                                       "wwwOver.png",
-                                       "friend.png",
-                                       "friendOver.png",
-                                       "DV-start.png",
-                                       "DV-end.png",
-                                       "prozori-start.dat",
-                                       "prozori-end.dat",
-                                       "intro.avi",
-                                       "music.ogg",
-                                       "2-0.wav",
-                                       "4-3.wav",
-                                       "4-2.wav",
-                                       "6-2.wav",
-                                       "6-1.wav",
-                                       "5-3.wav",
-                                       "5-2.wav",
-                                       "4-5.wav",
-                                       "4-4.wav",
-                                       "7-1.wav",
-                                       "7-2.wav",
-                                       "7-3.wav",
-                                       "3b.png",
-                                       "3h.png",
-                                       "3f.png",
-                                       "3z.png",
-                                       "5b.png",
-                                       "5h.png",
-                                       "5f.png",
-                                       "5z.png",
-                                       "7b.png",
-                                       "7h.png",
-                                       "7f.png",
-                                       "7z.png",
-                                       "3T.png",
-                                       "5T.png",
-                                       "7T.png",
-                                       "bT.png",
-                                       "hT.png",
-                                       "fT.png",
-                                       "zT.png",
-                                       "Help/ContextHelp/help51.png",
-                                       "Help/ContextHelp/prev.png",
-                                       "Help/ContextHelp/next.png",
-                                       "Help/ContextHelp/exit.png"};
-    for (int p = 1; p <= 6; ++p)
-        wanted.push_back("Help/GeneralHelp/help" + std::to_string(p) + ".png");
-    for (const char* b : {"prev.png", "next.png", "exit.png"})
-        wanted.push_back(std::string("Help/GeneralHelp/") + b);
+    // The names as the game asks for them, which often differ in case from the archive.
+    std::vector<std::string> wanted = {
+        "prozori-start.dat", "prozori-end.dat", "intro.avi", "music.ogg", "2-0.wav", "4-3.wav",
+        "4-2.wav",           "6-2.wav",         "6-1.wav",   "5-3.wav",   "5-2.wav", "4-5.wav",
+        "4-4.wav",           "7-1.wav",         "7-2.wav",   "7-3.wav"};
+    for (const auto& [name, row] : ListedPictures())
+        wanted.push_back(name);
     for (int n : {3, 5, 7}) {
         const std::string d = "DV" + std::to_string(n) + "/";
-        for (const auto& f : SizeFolderPictures(n))
-            wanted.push_back(d + f);
         for (const char* f : {"boje.dat", "prozori-shaped.dat"})
             wanted.push_back(d + f);
         // the tile loader reads 1.png, 2.png, ... until one is missing: no extra tile
@@ -337,78 +281,66 @@ TEST_F(DataSetTest, EveryFileTheGameOpensIsFoundWithoutRegardToCase)
         EXPECT_NE(Find(name), nullptr) << name;
 }
 
+bool Opaque(const Picture& pic)
+{
+    for (size_t i = 3; i < pic.rgba.size(); i += 4)
+        if (pic.rgba[i] != 255)
+            return false;
+    return true;
+}
+
 TEST_F(DataSetTest, PicturesHaveAlphaWhereUploadedAsRgbaAndAreOpaqueWhereDrawnAsRgb)
 {
-    std::vector<std::string> rgba = {"EQ0.png",
-                                     "EQ1.png",
-                                     "ZenEQ0.png",
-                                     "ZenEQ1.png",
-                                     "menuBG0.png",
-                                     "menuBG1.png",
-                                     "stat.png",
-                                     "stat-reset.png",
-                                     "bonus.png",
-                                     "tour-bonus.png",
-                                     "tour-bonus-total.png",
-                                     "MatrixMenu.png",
-                                     "hintarrow.png",
-                                     "hint-yy-double.png",
-                                     "hint-yy-click.png",
-                                     "hint-schedule.png",
-                                     "hint-Success.png",
-                                     "cross.png",
-                                     "hint-over.png",
-                                     "hint-selected.png",
-                                     "hintBG.png",
-                                     "undo0.png",
-                                     "undo1.png",
-                                     "redo0.png",
-                                     "Redo1.png",
-                                     "font.png",
-                                     "setup.png",
-                                     "CheckBoxOn.png",
-                                     "CheckBoxOver.png",
-                                     "newgame.png",
-                                     "newgameover.png",
-                                     "lastgame.png",
-                                     "lastgameover.png",
-                                     "www.png",
-                                     "wwwOver.png",
-                                     "friend.png",
-                                     "friendOver.png",
-                                     "3b.png",
-                                     "5H.png",
-                                     "7z.png",
-                                     "3T.png",
-                                     "5t.png",
-                                     "7T.png",
-                                     "bT.png",
-                                     "hT.png",
-                                     "fT.png",
-                                     "zT.png",
-                                     "Help/GeneralHelp/help1.png",
-                                     "Help/GeneralHelp/next.png",
-                                     "Help/ContextHelp/help51.png"};
-    std::vector<std::string> rgb = {"welcome.png", "start.png", "exit.png", "DV-start.png",
-                                    "DV-end.png"};
-    for (int n : {3, 5, 7}) {
-        const std::string d = "DV" + std::to_string(n) + "/";
-        for (const auto& f : SizeFolderPictures(n)) {
-            if (f == "t1.png" || f == "hidden.png" || f == "background.png")
-                rgb.push_back(d + f);
-            else
-                rgba.push_back(d + f);
-        }
-    }
-    for (const auto& name : rgba)
-        EXPECT_TRUE(Load(name).hasAlpha) << name << " needs an alpha channel";
-    for (const auto& name : rgb) {
+    for (const auto& [name, row] : ListedPictures()) {
         const Picture pic = Load(name);
-        bool opaque = true;
-        for (size_t i = 3; i < pic.rgba.size() && opaque; i += 4)
-            opaque = pic.rgba[i] == 255;
-        EXPECT_TRUE(opaque) << name << " is drawn without alpha and must be opaque";
+        if (row->format == pictures::Format::RGBA)
+            EXPECT_TRUE(pic.hasAlpha) << name << " needs an alpha channel";
+        else
+            EXPECT_TRUE(Opaque(pic)) << name << " is drawn without alpha and must be opaque";
     }
+}
+
+// The larger pictures that magnified screens take: exactly twice the size, the same format,
+// and the same picture (halved again, it matches the usual one closely); none where the
+// table asks for none.
+TEST_F(DataSetTest, DoubleSizePicturesAreTheirPictureDrawnAtTwiceTheSize)
+{
+    int doubled = 0;
+    for (const auto& [name, row] : ListedPictures()) {
+        const std::string larger = DoubleName(name);
+        if (!row->doubleSize) {
+            EXPECT_EQ(Find(larger), nullptr) << larger << " is shipped but never read";
+            continue;
+        }
+        ++doubled;
+        const Picture usual = Load(name);
+        const Picture big = Load(larger);
+        ASSERT_EQ(big.width, 2 * usual.width) << larger;
+        ASSERT_EQ(big.height, 2 * usual.height) << larger;
+        EXPECT_EQ(big.hasAlpha, usual.hasAlpha) << larger;
+        if (row->format == pictures::Format::RGB)
+            EXPECT_TRUE(Opaque(big)) << larger;
+        // Each 2 x 2 block averaged against the usual pixel, alpha-weighted colour and alpha.
+        double difference = 0;
+        for (int y = 0; y < usual.height; ++y) {
+            for (int x = 0; x < usual.width; ++x) {
+                const unsigned char* p = usual.At(x, y);
+                for (int c = 0; c < 4; ++c) {
+                    double sum = 0;
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx) {
+                            const unsigned char* q = big.At(2 * x + dx, 2 * y + dy);
+                            sum += c == 3 ? q[3] : q[c] * q[3] / 255.0;
+                        }
+                    const double mine = c == 3 ? p[3] : p[c] * p[3] / 255.0;
+                    difference += std::fabs(sum / 4 - mine);
+                }
+            }
+        }
+        const double mean = difference / (usual.width * usual.height * 4.0);
+        EXPECT_LT(mean, 2.0) << larger << " differs from " << name;
+    }
+    EXPECT_GT(doubled, 0);
 }
 
 TEST_F(DataSetTest, PictureSizesSuitTheirUse)

@@ -2,8 +2,8 @@
 # A desktop scaled by 2 (GDK_SCALE=2, as on a high-density screen): the start screen and the
 # game window are twice their layout size, the board fills twice its layout rectangle, a
 # row dragged at its doubled place moves that row (and wins the seeded game), a drag on the
-# background of the start screen and of the game window moves the window by the drag, and
-# Ctrl+plus makes the window larger.
+# background of the start screen and of the game window moves the window by the drag, the
+# window draws the double-size pictures, and Ctrl+plus makes the window larger.
 source "$(dirname "$0")/lib/opening.sh"
 export E2E_SCREEN=3200x2400
 e2e_prepare
@@ -42,8 +42,6 @@ read -r _ _ bw bh <<<"$(gs_rect background:)"
 # (black until the first press), 5 layout pixels wide: 10 screen pixels here. Just inside
 # the doubled frame is that margin, just inside the margin the cells begin.
 gs_move 5 5
-sleep 0.5
-e2e_screenshot "$E2E_WORK/scaled.png"
 read -r fx fy fw fh <<<"$(gs_rect frame:)"
 left=$((GS_X + 2 * fx)) top=$((GS_Y + 2 * fy)) right=$((left + 2 * fw)) bottom=$((top + 2 * fh))
 dark() # X Y W H: the mean of the region is near black
@@ -53,6 +51,12 @@ dark() # X Y W H: the mean of the region is near black
         -format '%[fx:mean]' info:)
     awk -v m="$mean" 'BEGIN { exit !(m < 0.08) }'
 }
+# The board's first frame decodes its pictures (the double-size ones here): wait for it.
+for i in $(seq 40); do
+    sleep 0.25
+    e2e_screenshot "$E2E_WORK/scaled.png"
+    ! dark $((right - 40)) $((top + 20)) 20 20 && break
+done
 mid=$(((top + bottom) / 2)) centre=$(((left + right) / 2))
 # Margin strips, 4 pixels deep, a few pixels from the doubled frame's edges.
 dark $((left + 4)) $((mid - 100)) 4 200 || e2e_fail "no board margin at the doubled left edge"
@@ -70,6 +74,22 @@ read -r tx ty tw th <<<"$(gs_rect time:)"
 darkest=$(convert "$E2E_WORK/scaled.png" -crop "$((2 * tw))x$((2 * th))+$((GS_X + 2 * tx))+$((GS_Y + 2 * ty))" \
     +repage -colorspace gray -format '%[fx:minima]' info:)
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.25) }' || e2e_fail "no clock digits in the clock's doubled place"
+
+# The window draws the double-size pictures: the title on the background, where no panel
+# draws, is the double-size picture pixel for pixel, much closer to it than to the usual
+# picture magnified (what the window drew before the larger pictures existed).
+sleep 1.5 # the window's fade-in is over
+e2e_screenshot "$E2E_WORK/title.png"
+crop="600x110+40+50" # the title, "DRAVO 5 x 5", in device pixels of the window
+convert "$E2E_WORK/title.png" -crop "600x110+$((GS_X + 40))+$((GS_Y + 50))" +repage "$E2E_WORK/title-shown.png"
+convert "$(gs_data)/DV5/background@2x.png" -crop "$crop" +repage "$E2E_WORK/title-sharp.png"
+convert "$(gs_data)/DV5/background.png" -filter Triangle -resize 200% -crop "$crop" +repage \
+    "$E2E_WORK/title-soft.png"
+rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'; }
+sharp=$(rmse "$E2E_WORK/title-shown.png" "$E2E_WORK/title-sharp.png")
+soft=$(rmse "$E2E_WORK/title-shown.png" "$E2E_WORK/title-soft.png")
+awk -v s="$sharp" -v t="$soft" 'BEGIN { exit !(s != "" && t != "" && s < 0.03 && 3 * s < t) }' ||
+    e2e_fail "the title is not drawn from the double-size picture (difference $sharp to it, $soft to the usual one magnified)"
 
 # The game window moves with a drag on its background (no panel, button or board there).
 read -r x y <<<"$(gs_scale "$GS_N" 40 640)"

@@ -17,11 +17,19 @@ folder="$TMPDIR/dravo-game-$(id -u)"
 loose=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 ! -name "dravo-game-$(id -u)")
 [ -z "$loose" ] || e2e_fail "files outside the private folder: $loose"
 
-# Every shared file, size-folder file and help page of the archive is there, byte for byte.
+# Every shared file, size-folder file and help page of the archive is there, byte for byte
+# (but for the double-size pictures).
 mkdir "$E2E_WORK/ref"
 unzip -q "$DRAVO_GAME_DIR/default.cst" -d "$E2E_WORK/ref"
 checked=0
 while IFS= read -r name; do
+    case "$name" in
+        *@2x.*)
+            # The double-size pictures wait for a magnified window; this one is at scale 1.
+            [ ! -e "$folder/$name" ] || e2e_fail "$name unpacked for a window at scale 1"
+            continue
+            ;;
+    esac
     case "$name" in
         */*/*/*) continue ;;
         [Hh][Ee][Ll][Pp]/*/*.*) ;;

@@ -85,7 +85,7 @@ void GameWindows::ReloadTilePictures()
     tiles.clear();
     const std::string folder = game_.DataPath(false);
     for (int k = 1;; ++k) {
-        wxImage picture = LoadImage(folder, std::to_string(k) + ".png", false);
+        wxImage picture = LoadImage(folder, std::to_string(k) + ".png", false, PictureScale());
         if (!picture.IsOk())
             break;
         tiles.push_back(std::move(picture));

@@ -21,13 +21,13 @@ void GlHelp::LoadPictures()
     const std::string root = App().GetGame().DataPath(true);
     const std::string set = "Help/" + pager_.pageSet + "/";
     const wxImage page =
-        LoadImage(root, set + "help" + std::to_string(pager_.page) + ".png", false);
+        LoadImage(root, set + "help" + std::to_string(pager_.page) + ".png", false, PictureScale());
     if (pageTexture != 0)
         glDeleteTextures(1, &pageTexture);
     glGenTextures(1, &pageTexture);
-    const wxImage previous = LoadImage(root, set + "prev.png", false);
-    const wxImage next = LoadImage(root, set + "next.png", false);
-    const wxImage exit = LoadImage(root, set + "exit.png", false);
+    const wxImage previous = LoadImage(root, set + "prev.png", false, PictureScale());
+    const wxImage next = LoadImage(root, set + "next.png", false, PictureScale());
+    const wxImage exit = LoadImage(root, set + "exit.png", false, PictureScale());
 
     GlSlaveButton* buttons[] = {previousButton, nextButton, exitButton};
     for (GlSlaveButton* button : buttons) {

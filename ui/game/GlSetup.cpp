@@ -13,9 +13,9 @@
 void GlSetup::LoadPictures()
 {
     const std::string root = App().GetGame().DataPath(true);
-    const wxImage page = LoadImage(root, "setup.png", false);
-    const wxImage tick = LoadImage(root, "CheckBoxOn.png", false);
-    const wxImage over = LoadImage(root, "CheckBoxOver.png", false);
+    const wxImage page = LoadImage(root, "setup.png", false, PictureScale());
+    const wxImage tick = LoadImage(root, "CheckBoxOn.png", false, PictureScale());
+    const wxImage over = LoadImage(root, "CheckBoxOver.png", false, PictureScale());
     if (pageTexture != 0)
         glDeleteTextures(1, &pageTexture);
     glGenTextures(1, &pageTexture);

@@ -26,6 +26,7 @@
 #include "GlStat.h"
 #include "GlTime.h"
 #include "HintSlot.h"
+#include "ImageFile.h"
 #include "LayoutFile.h"
 #include "PanelPlacement.h"
 #include "ScreenScale.h"
@@ -180,6 +181,8 @@ bool MainDlg::ApplyLayout()
 
     Place(this, p.background);
     const wxSize client = GetClientSize();
+    // Device pixels to a pixel of the design: a magnified window draws the larger pictures.
+    SetPictureScale(client.x * GetContentScaleFactor() / std::max(1, design.width));
     backWin->SetSize(client);
     backWin->canvasRect = LayoutRect{0, 0, client.x, client.y};
     backWin->backgroundImage = std::make_shared<wxImage>(picture.Mirror(false));
@@ -396,7 +399,14 @@ bool MainDlg::StepWindowScale(int step)
         return false;
     // Kept for the next start even when this write fails: the change is shown either way.
     window_scale::Choose(game_.config(), next);
+    const bool wasDouble = TakesDoubleSize(PictureScale());
     ApplyLayout();
+    if (TakesDoubleSize(PictureScale()) != wasDouble) {
+        // Pictures of the other size: the tiles are read again and both canvases rebuild
+        // their textures, as after a new game.
+        game_.host().ReloadTilePictures();
+        game_.glReady = false;
+    }
     Refresh(false);
     RequestTick();
     return true;

@@ -14,6 +14,8 @@
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
+
 namespace {
 
 StartDialog::MessageFunction& Messages()
@@ -100,6 +102,7 @@ void StartDialog::BuildChildren()
     SetSize(size.x, size.y, size.width, size.height);
     const wxSize client = GetClientSize();
     canvas->SetSize(0, 0, client.GetWidth(), client.GetHeight());
+    SetPictureScale(client.GetWidth() * GetContentScaleFactor() / std::max(1, design.width));
 
     canvas->CreateLogo(layout["torus:"], closingForm ? "DV-end.png" : "DV-start.png");
     if (closingForm) {

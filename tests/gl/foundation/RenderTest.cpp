@@ -9,6 +9,7 @@
 #include "GlTestEnvironment.h"
 #include "ImageFile.h"
 #include "MasterWindow.h"
+#include "PictureTable.h"
 #include "TextureSet.h"
 #include "TextureUpload.h"
 
@@ -342,36 +343,12 @@ class TextureSetLoad : public Render {
             Save(Solid(2, 2, static_cast<unsigned char>(i), 7, 9, 254), folder + file);
             colour[file] = i++;
         };
-        for (const char* f :
-             {"t1.png", "yyng.png", "bar.png", "mark0.png", "mark1.png", "mark2.png", "mark3.png",
-              "mark4.png", "hidden.png", "button_over.png", "button_selected.png"})
-            make(SizeFolder(), f);
-        for (const char* f : {"EQ0.png",
-                              "EQ1.png",
-                              "ZenEQ0.png",
-                              "ZenEQ1.png",
-                              "menuBG0.png",
-                              "menuBG1.png",
-                              "stat.png",
-                              "stat-reset.png",
-                              "bonus.png",
-                              "tour-bonus.png",
-                              "tour-bonus-total.png",
-                              "MatrixMenu.png",
-                              "hintarrow.png",
-                              "hint-yy-double.png",
-                              "hint-yy-click.png",
-                              "hint-schedule.png",
-                              "hint-Success.png",
-                              "cross.png",
-                              "hint-over.png",
-                              "hint-selected.png",
-                              "hintBG.png",
-                              "undo0.png",
-                              "undo1.png",
-                              "redo0.png",
-                              "Redo1.png"})
-            make(Root(), f);
+        for (const pictures::Picture& picture : pictures::kTable) {
+            if (picture.group == 'A')
+                make(SizeFolder(), std::string(picture.name));
+            else if (picture.group == 'B')
+                make(Root(), std::string(picture.name));
+        }
         for (const auto& [id, file] : BadgeTextures::Files())
             make(Root(), file);
         tileImages = {Solid(2, 2, 201, 7, 9, 254), Solid(2, 2, 202, 7, 9, 254)};
@@ -491,6 +468,48 @@ TEST_F(TextureSetLoad, ReleasedPicturesKeepTheirTexturesOrAreReadAgain)
     EXPECT_FALSE(textures.Load(host));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Problem loading 'background.png'");
+}
+
+// Width of a texture's level-0 image.
+int TextureWidth(TextureName texture)
+{
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+
+TEST_F(TextureSetLoad, MagnifiedWindowUploadsTheDoubleSizePicturesAndScaleOneTheUsualOnes)
+{
+    // The larger versions of a size-folder picture, a root picture and the background;
+    // "hidden.png" has none.
+    Save(Solid(4, 4, 111, 7, 9, 254), SizeFolder() + "bar@2x.png");
+    Save(Solid(4, 4, 112, 7, 9, 254), Root() + "stat@2x.png");
+    Save(Solid(4, 4, 113, 7, 9, -1), SizeFolder() + "background@2x.png");
+    struct ScaleBack {
+        ~ScaleBack() { SetPictureScale(1.0); }
+    } scaleBack;
+
+    SetPictureScale(2.0);
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    EXPECT_EQ(TextureWidth(textures.Name("bar.png")), 4);
+    EXPECT_EQ(Texels(textures.Name("bar.png"), 4, 4)[0], 111);
+    EXPECT_EQ(TextureWidth(textures.Name("stat.png")), 4);
+    EXPECT_EQ(Texels(textures.Name("stat.png"), 4, 4)[0], 112);
+    EXPECT_EQ(TextureWidth(host.backgroundTexture), 4);
+    EXPECT_EQ(Texels(host.backgroundTexture, 4, 4)[0], 113);
+    EXPECT_EQ(TextureWidth(textures.Name("hidden.png")), 2); // no larger one: the usual one
+    EXPECT_EQ(RedOf(textures.Name("hidden.png")), colour["hidden.png"]);
+
+    // Back at scale 1 (the player chose a smaller window): the usual pictures again, the
+    // root folder's too, though they are otherwise read once a run.
+    SetPictureScale(1.0);
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    EXPECT_EQ(TextureWidth(textures.Name("bar.png")), 2);
+    EXPECT_EQ(RedOf(textures.Name("bar.png")), colour["bar.png"]);
+    EXPECT_EQ(TextureWidth(textures.Name("stat.png")), 2);
+    EXPECT_EQ(RedOf(textures.Name("stat.png")), colour["stat.png"]);
+    EXPECT_EQ(RedOf(host.backgroundTexture), 250);
 }
 
 TEST_F(TextureSetLoad, MissingBadgeIsReported)

@@ -93,6 +93,27 @@ TEST_F(InstallDataTest, UnpacksSharedFilesSizeFoldersAndHelpPages)
     EXPECT_FALSE(fs::exists(Data("Extra")));
 }
 
+TEST_F(InstallDataTest, DoubleSizePicturesStayPackedUntilAMagnifiedWindowAsks)
+{
+    const std::vector<std::string> doubled = {"START@2x.png", "DV3/1@2x.png",
+                                              "HELP/GeneralHelp/Help1@2x.png"};
+    std::vector<std::string> names = kGoodArchive;
+    names.insert(names.end(), doubled.begin(), doubled.end());
+    names.insert(names.end(), {"Extra/other@2x.png", "DV9/x@2x.png"});
+    ASSERT_TRUE(Install(names));
+    for (const std::string& name : doubled)
+        EXPECT_FALSE(fs::exists(Data(name))) << name;
+    EXPECT_EQ(ReadFile(Data("DV3/1.png")), "DV3/1.png");
+
+    ASSERT_TRUE(DataInstaller(messages).InstallDoubleSizePictures(archive.string(), dataFolder));
+    for (const std::string& name : doubled)
+        EXPECT_EQ(ReadFile(Data(name)), name) << name;
+    // Only into the folders the game has.
+    EXPECT_FALSE(fs::exists(Data("Extra")));
+    EXPECT_FALSE(fs::exists(Data("DV9")));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(InstallDataTest, ReplacesFilesOfAnEarlierRun)
 {
     WriteFile(Data("4-3.wav"), "an older and longer sound file");
