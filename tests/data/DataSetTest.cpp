@@ -318,8 +318,9 @@ TEST_F(DataSetTest, DoubleSizePicturesAreTheirPictureDrawnAtTwiceTheSize)
         ASSERT_EQ(big.width, 2 * usual.width) << larger;
         ASSERT_EQ(big.height, 2 * usual.height) << larger;
         EXPECT_EQ(big.hasAlpha, usual.hasAlpha) << larger;
-        if (row->format == pictures::Format::RGB)
+        if (row->format == pictures::Format::RGB) {
             EXPECT_TRUE(Opaque(big)) << larger;
+        }
         // Each 2 x 2 block averaged against the usual pixel, alpha-weighted colour and alpha.
         double difference = 0;
         for (int y = 0; y < usual.height; ++y) {

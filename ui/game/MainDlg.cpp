@@ -404,7 +404,7 @@ bool MainDlg::StepWindowScale(int step)
     if (TakesDoubleSize(PictureScale()) != wasDouble) {
         // Pictures of the other size: the tiles are read again and both canvases rebuild
         // their textures, as after a new game.
-        game_.host().ReloadTilePictures();
+        game_.host().Refresh(GameChange::Deal);
         game_.glReady = false;
     }
     Refresh(false);
