@@ -386,8 +386,28 @@ void Game::BeginDrag()
     redoStack.clear();
 }
 
-void Game::EndDrag(const Move& move)
+bool Game::MoveAllowed(const Move& move) const
 {
+    const bool fixed = gameType == TypeFixed;
+    const bool zen = gameType == TypeZen;
+    if ((fixed || zen) && SlidesYinYangLine(board, move))
+        return false;
+    switch (move.kind) {
+    case MoveKind::WholeTorus:
+        return !fixed;
+    case MoveKind::RowShift:
+    case MoveKind::ColumnShift:
+    case MoveKind::PathMove:
+        // Every drag in a zen game is a zen move.
+        return !zen;
+    default:
+        return true;
+    }
+}
+
+void Game::EndDrag(const Move& requested)
+{
+    const Move move = MoveAllowed(requested) ? requested : Move{};
     ApplyMove(board, move);
     if (move.kind == MoveKind::YinYangExchange) {
         // Shown as a spin: no move is counted, the hint still follows it.

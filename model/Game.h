@@ -135,6 +135,11 @@ class Game {
     void EndDrag(const Move& move);
     // A whole move at once, press and release: for play without the mouse.
     void PlayMove(const Move& move);
+    // Whether the rules let a drag make this move: FIXED games keep the yin-yang's row,
+    // column and the whole torus in place; ZEN games refuse the yin-yang's lines too and
+    // move only by the zen rule. A move that is not allowed is made as a drag that was
+    // refused: the press counted (undo entry), the board unchanged.
+    bool MoveAllowed(const Move& move) const;
     // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 

@@ -192,6 +192,15 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
         result.panelsChanged = result.panelsChanged || !spinning;
     }
 
+    // A move made at once slides into place, and a path held by the keyboard follows its
+    // gliding pointer, both on the clock.
+    if (canvas.moveSlide.Active() || canvas.PointerGliding()) {
+        const bool sliding = canvas.StepSlide(now);
+        const bool gliding = canvas.StepPointerGlide(now);
+        result.boardChanged = true;
+        result.animating = result.animating || sliding || gliding;
+    }
+
     const bool changedBeforeSteps = result.boardChanged || result.animating;
     // Something that was at rest starts from now; a long gap is not replayed.
     if (!canvas.effectsMoving)

@@ -94,6 +94,19 @@ DragShifts BoardLogic::Shifts() const
     d.colShift = (dragTo.x - dragFrom.x) / cw;
     d.rowShift = (dragTo.y - dragFrom.y) / ch;
     const Cell yy = YinYang();
+    if (const MoveSlide* slide = Slide()) {
+        // The goal is anchored to the yin-yang: it slides in with it.
+        const double s = CellSide();
+        d.goalOffsetX = -(slide->TorusRight() + slide->RowCells(yy.row)) * s;
+        d.goalOffsetY = (slide->TorusDown() + slide->ColumnCells(yy.col)) * s;
+        d.goalTravelsX = d.goalOffsetX != 0.0;
+        d.goalTravelsY = d.goalOffsetY != 0.0;
+        // Whole cells still to go widen the drawn range as a drag's pointer would.
+        d.colShift = static_cast<int>(std::trunc(d.goalOffsetX / s));
+        d.rowShift = static_cast<int>(std::trunc(-d.goalOffsetY / s));
+        d.ownLine = d.goalTravelsX || d.goalTravelsY;
+        return d;
+    }
     const bool fixed = game_.gameType == TypeFixed;
     d.goalTravelsX = game_.rowDrag && game_.pressRow == yy.row && !fixed;
     d.goalTravelsY = game_.columnDrag && game_.pressColumn == yy.col && !fixed;
@@ -142,6 +155,10 @@ double BoardLogic::CellOffsetX(int a, int c) const
         const Cell yy = YinYang();
         return b == yy.row && WrapIndex(c, n) != yy.col ? SpinDistance() : 0.0;
     }
+    case Idle:
+        if (const MoveSlide* slide = Slide())
+            return -(slide->RowCells(b) + slide->TorusRight()) * CellSide();
+        return 0.0;
     default:
         return 0.0;
     }
@@ -172,6 +189,10 @@ double BoardLogic::CellOffsetY(int a, int c) const
         const Cell yy = YinYang();
         return WrapIndex(c, n) == yy.col && b != yy.row ? SpinDistance() : 0.0;
     }
+    case Idle:
+        if (const MoveSlide* slide = Slide())
+            return (slide->ColumnCells(c) + slide->TorusDown()) * CellSide();
+        return 0.0;
     default:
         return 0.0;
     }
@@ -184,6 +205,14 @@ CellPlacement BoardLogic::Placement(int a, int c) const
     CellPlacement p{CellOffsetX(a, c), CellOffsetY(a, c), a, c};
     switch (DrawnState()) {
     case Idle:
+        if (Slide() != nullptr) {
+            // The tile whose slide brings it nearest this position: the line shows no gap
+            // however many cells it still has to go.
+            p.pa = a - static_cast<int>(std::lround(p.yoff / s));
+            p.pc = c - static_cast<int>(std::lround(p.xoff / s));
+            break;
+        }
+        [[fallthrough]];
     case LineDrag: {
         const DragShifts d = Shifts();
         if (game_.columnDrag && c == lineColumn)
@@ -220,6 +249,88 @@ int BoardLogic::WholeCells(int delta, int cellSize)
 }
 
 // ------------------------------------------------------------------ the yin-yang spin
+
+// ------------------------------------------------------------------ moves made at once
+
+void BoardLogic::PlayMove(const Move& move)
+{
+    const Matrix before = game_.board;
+    game_.PlayMove(move);
+    moveSlide.Start(before, game_.board, move, game_.clock().Now(), game_.undoStack.size());
+    host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
+}
+
+const MoveSlide* BoardLogic::Slide() const
+{
+    if (!moveSlide.Active() || game_.interactionState != Idle ||
+        moveSlide.UndoDepth() != game_.undoStack.size() ||
+        moveSlide.After().size() != game_.board.size())
+        return nullptr;
+    return &moveSlide;
+}
+
+bool BoardLogic::StepSlide(Clock now)
+{
+    if (!moveSlide.Active())
+        return false;
+    if (Slide() == nullptr || !game_.board.equals(moveSlide.After())) {
+        moveSlide.Stop();
+        return false;
+    }
+    return moveSlide.Step(now);
+}
+
+void BoardLogic::GlidePointer(PixelPoint from, PixelPoint to)
+{
+    FinishPointerGlide();
+    glide_.active = true;
+    glide_.from = from;
+    glide_.to = to;
+    glide_.start = game_.clock().Now();
+}
+
+void BoardLogic::FinishPointerGlide()
+{
+    if (!glide_.active)
+        return;
+    glide_.active = false;
+    if (game_.interactionState != Idle && !game_.won)
+        Drag(glide_.to.x, glide_.to.y);
+}
+
+bool BoardLogic::StepPointerGlide(Clock now)
+{
+    if (!glide_.active)
+        return false;
+    const double r = MoveSlide::Remaining(now - glide_.start);
+    if (r <= 0.0 || game_.interactionState == Idle || game_.won) {
+        FinishPointerGlide();
+        return false;
+    }
+    const auto along = [r](int from, int to) {
+        return to + static_cast<int>(std::lround((from - to) * r));
+    };
+    Drag(along(glide_.from.x, glide_.to.x), along(glide_.from.y, glide_.to.y));
+    return true;
+}
+
+void BoardLogic::TakeBackgroundOf(int row, int column)
+{
+    const int n = N();
+    const Cell yy = YinYang();
+    backgroundColour =
+        ColourOfCode(game_.colourTable, game_.goalBoard.at(WrapIndex(row + n / 2 - yy.row, n),
+                                                           WrapIndex(column + n / 2 - yy.col, n)));
+}
+
+void BoardLogic::FinishSpin()
+{
+    if (game_.interactionState != YinYangSpin || !spinRunning_)
+        return;
+    spinStart_ = game_.clock().Now() - SpinMilliseconds - 1;
+    SpinInProgress();
+}
 
 bool BoardLogic::SpinInProgress()
 {
@@ -286,6 +397,8 @@ void BoardLogic::Press(int x, int y)
     const int n = N();
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
+    moveSlide.Stop();
+    glide_.active = false;
     if (game_.interactionState == Idle)
         game_.interactionState = LineDrag;
     if (markedCells.size() >= 2) {
@@ -302,10 +415,7 @@ void BoardLogic::Press(int x, int y)
     game_.pressColumn = pressed.column;
     lineRow = game_.pressRow;
     lineColumn = game_.pressColumn;
-    const Cell yy = YinYang();
-    backgroundColour = ColourOfCode(game_.colourTable,
-                                    game_.goalBoard.at(WrapIndex(lineRow + n / 2 - yy.row, n),
-                                                       WrapIndex(lineColumn + n / 2 - yy.col, n)));
+    TakeBackgroundOf(lineRow, lineColumn);
     dragFrom = PixelPoint{x, y};
     dragTo = dragFrom;
     UpdateDragOffsets();

@@ -514,8 +514,12 @@ void GLWin::DrawKeyboardCursor()
     if (cell.row < 0 || cell.row >= n || cell.col < 0 || cell.col >= n)
         return;
     const double s = logic_->CellSide();
-    const double x0 = cell.col * s - 1.0;
-    const double y0 = (n - 1 - cell.row) * s - 1.0;
+    // The frame rides on its tile while a move slides it into place (a held path carries
+    // it from cell to cell itself).
+    const bool rides = !keyboardCursor->HoldingPath();
+    const int a = n - 1 - cell.row;
+    const double x0 = cell.col * s - 1.0 + (rides ? logic_->CellOffsetX(a, cell.col) : 0.0);
+    const double y0 = a * s - 1.0 + (rides ? logic_->CellOffsetY(a, cell.col) : 0.0);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

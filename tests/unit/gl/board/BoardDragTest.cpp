@@ -360,3 +360,116 @@ TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
 }
 
 } // namespace
+
+// A move made at once (keys, a followed hint) keeps the rules a drag keeps: the same
+// one-cell drag with the mouse and the matching move given to the game leave the same
+// board, move count and undo depth, refusals included.
+TEST_F(BoardTest, MoveMadeAtOnceKeepsTheRulesOfTheDrag)
+{
+    struct Case {
+        const char* what;
+        int type;
+        Cell fromYinYang; // the pressed cell, relative to the yin-yang
+        Cell step;        // one cell: (0, +-1) along the row, (+-1, 0) along the column
+        // The move given to the game for that drag, from the pressed cell and the yin-yang.
+        std::function<Move(Cell, Cell)> move;
+    };
+    const auto lineMove = [](Cell at, Cell step) {
+        return step.col != 0 ? Move::Row(at.row, step.col) : Move::Column(at.col, step.row);
+    };
+    const std::vector<Case> cases = {
+        {"basic row",
+         TypeBasic,
+         {1, 2},
+         {0, 1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, 1});
+         }},
+        {"basic yin-yang's row",
+         TypeBasic,
+         {0, 1},
+         {0, -1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, -1});
+         }},
+        {"basic torus", TypeBasic, {0, 0}, {1, 0}, [](Cell, Cell) { return Move::Torus(0, 1); }},
+        {"fixed column",
+         TypeFixed,
+         {2, 1},
+         {-1, 0},
+         [&](Cell at, Cell) {
+             return lineMove(at, {-1, 0});
+         }},
+        {"fixed yin-yang's row",
+         TypeFixed,
+         {0, 2},
+         {0, 1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, 1});
+         }},
+        {"fixed yin-yang's column",
+         TypeFixed,
+         {1, 0},
+         {1, 0},
+         [&](Cell at, Cell) {
+             return lineMove(at, {1, 0});
+         }},
+        {"fixed torus", TypeFixed, {0, 0}, {0, 1}, [](Cell, Cell) { return Move::Torus(1, 0); }},
+        {"zen row",
+         TypeZen,
+         {1, 1},
+         {0, 1},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{at.row, WrapIndex(at.col + 1, 5)});
+         }},
+        {"zen column",
+         TypeZen,
+         {2, 1},
+         {-1, 0},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{WrapIndex(at.row - 1, 5), at.col});
+         }},
+        {"zen yin-yang's row",
+         TypeZen,
+         {0, 2},
+         {0, -1},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{at.row, WrapIndex(at.col - 1, 5)});
+         }},
+        {"zen torus", TypeZen, {0, 0}, {-1, 0}, [](Cell, Cell) { return Move::Torus(0, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deal(5, c.type, 4);
+        const Matrix start = game->board;
+        const Cell yy = logic->YinYang();
+        const Cell at{WrapIndex(yy.row + c.fromYinYang.row, 5),
+                      WrapIndex(yy.col + c.fromYinYang.col, 5)};
+        const int x = X(at.col);
+        const int y = Y(at.row);
+        DragTo(x, y, x + c.step.col * logic->cellWidth, y + c.step.row * logic->cellHeight);
+        const Matrix dragged = game->board;
+        const int draggedMoves = game->moveCount;
+        const std::size_t draggedUndo = game->undoStack.size();
+
+        Deal(5, c.type, 4);
+        ASSERT_EQ(game->board, start);
+        game->PlayMove(c.move(at, yy));
+        EXPECT_EQ(game->board, dragged);
+        EXPECT_EQ(game->moveCount, draggedMoves);
+        EXPECT_EQ(game->undoStack.size(), draggedUndo);
+    }
+
+    // No drag of a zen game slides a single line or a path: the game refuses such a move
+    // as it refuses a drag along the yin-yang's row, press counted, board unchanged.
+    Deal(5, TypeZen, 4);
+    const Matrix start = game->board;
+    const Cell off = OffLines();
+    for (const Move& m :
+         {Move::Row(off.row, 1), Move::Column(off.col, -1), Move::Path(true, {1, 0, 0, 2, 0})}) {
+        game->PlayMove(m);
+        EXPECT_EQ(game->board, start);
+    }
+    EXPECT_EQ(game->moveCount, 0);
+    EXPECT_EQ(game->undoStack.size(), 3u);
+}
