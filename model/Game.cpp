@@ -381,7 +381,7 @@ void Game::Redo()
 void Game::BeginDrag()
 {
     PlayEffect(SoundPress);
-    dragStartBoard = board;
+    moveStart_ = board;
     undoStack.push_back(board);
     redoStack.clear();
 }
@@ -418,7 +418,7 @@ void Game::EndDrag(const Move& requested)
         return;
     }
     ArmAutoHint(boardSize);
-    if (move.kind != MoveKind::WholeTorus && !board.equals(dragStartBoard)) {
+    if (move.kind != MoveKind::WholeTorus && !board.equals(moveStart_)) {
         PlayEffect(SoundMove);
         dirty = true;
         ++moveCount;

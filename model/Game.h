@@ -67,7 +67,6 @@ class Game {
     // --- state (member names are shared with the rest of the program) ---
     Matrix goalBoard{1};
     Matrix startBoard{1};
-    Matrix dragStartBoard{1};
     Matrix board{1};
     unsigned boardSize = 3;
     std::vector<std::vector<CellEffect>> cellEffects; // [GL row][column]
@@ -88,12 +87,6 @@ class Game {
     std::unique_ptr<Tournament> tournament;
     bool tournamentActive = false;
     bool tournamentFinished = false;
-    int pressX = 0;
-    int pressY = 0;
-    int pressColumn = 0;
-    int pressRow = 0;
-    bool rowDrag = false;
-    bool columnDrag = false;
     std::vector<std::vector<Cell>> paths;
     std::vector<bool> pathComplete;
     std::vector<int> missingValues;
@@ -108,7 +101,6 @@ class Game {
     bool boardComplete = false;
     double completionRatio = 0.0;
     bool won = false;
-    int interactionState = 1;
     int gameType = TypeBasic;
     std::set<Cell> hiddenCells;
     std::string playerName;
@@ -209,6 +201,8 @@ class Game {
     GameRandom& random_;
     wxConfigBase& config_;
     Clock saveDue_ = -1; // none
+    // The board when the move being made began: a move that leaves it so counts for nothing.
+    Matrix moveStart_{1};
     // The solved position on the board has been counted as a win (on its win screen, or
     // loaded from a game saved there): moving it about is no new win. A new deal or a
     // restart clears it.

@@ -184,7 +184,7 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
 
     // The yin-yang spin runs on the clock: its exchanges fall due as the lines travel, and
     // the tick after its time is up ends it, so that input is not left blocked.
-    if (game.interactionState == YinYangSpin) {
+    if (canvas.interactionState == YinYangSpin) {
         canvas.ExchangeSpinCells();
         const bool spinning = canvas.SpinInProgress();
         result.boardChanged = true;

@@ -54,7 +54,7 @@ void BoardLogic::FitCellsToBoardSize()
 
 int BoardLogic::DrawnState() const
 {
-    return game_.interactionState == DragRefused ? static_cast<int>(Idle) : game_.interactionState;
+    return interactionState == DragRefused ? static_cast<int>(Idle) : interactionState;
 }
 
 Cell BoardLogic::YinYang() const
@@ -108,13 +108,13 @@ DragShifts BoardLogic::Shifts() const
         return d;
     }
     const bool fixed = game_.gameType == TypeFixed;
-    d.goalTravelsX = game_.rowDrag && game_.pressRow == yy.row && !fixed;
-    d.goalTravelsY = game_.columnDrag && game_.pressColumn == yy.col && !fixed;
+    d.goalTravelsX = rowDrag && pressRow == yy.row && !fixed;
+    d.goalTravelsY = columnDrag && pressColumn == yy.col && !fixed;
     d.goalOffsetX = d.goalTravelsX ? dragOffsetX : 0.0;
     d.goalOffsetY = d.goalTravelsY ? dragOffsetY : 0.0;
-    d.ownLine = !fixed && ((game_.pressColumn == yy.col && !game_.rowDrag) ||
-                           (game_.pressRow == yy.row && !game_.columnDrag));
-    if (!game_.rowDrag && !game_.columnDrag)
+    d.ownLine =
+        !fixed && ((pressColumn == yy.col && !rowDrag) || (pressRow == yy.row && !columnDrag));
+    if (!rowDrag && !columnDrag)
         d.ownLine = false;
     return d;
 }
@@ -136,11 +136,11 @@ double BoardLogic::CellOffsetX(int a, int c) const
     const int b = WrapIndex(n - 1 - a, n);
     switch (DrawnState()) {
     case LineDrag:
-        return game_.rowDrag && b == game_.pressRow ? dragOffsetX : 0.0;
+        return rowDrag && b == pressRow ? dragOffsetX : 0.0;
     case BoardDrag:
         return game_.gameType == TypeFixed ? 0.0 : dragOffsetX;
     case PathDrag:
-        if (!game_.rowDrag)
+        if (!rowDrag)
             return 0.0;
         if (b == lineRow)
             return dragOffsetX;
@@ -170,11 +170,11 @@ double BoardLogic::CellOffsetY(int a, int c) const
     const int b = WrapIndex(n - 1 - a, n);
     switch (DrawnState()) {
     case LineDrag:
-        return game_.columnDrag && WrapIndex(c, n) == game_.pressColumn ? dragOffsetY : 0.0;
+        return columnDrag && WrapIndex(c, n) == pressColumn ? dragOffsetY : 0.0;
     case BoardDrag:
         return game_.gameType == TypeFixed ? 0.0 : dragOffsetY;
     case PathDrag:
-        if (!game_.columnDrag)
+        if (!columnDrag)
             return 0.0;
         if (c == lineColumn)
             return dragOffsetY;
@@ -215,9 +215,9 @@ CellPlacement BoardLogic::Placement(int a, int c) const
         [[fallthrough]];
     case LineDrag: {
         const DragShifts d = Shifts();
-        if (game_.columnDrag && c == lineColumn)
+        if (columnDrag && c == lineColumn)
             p.pa = a + d.rowShift;
-        if (game_.rowDrag && a == n - 1 - lineRow)
+        if (rowDrag && a == n - 1 - lineRow)
             p.pc = c - d.colShift;
         break;
     }
@@ -263,7 +263,7 @@ void BoardLogic::PlayMove(const Move& move)
 
 const MoveSlide* BoardLogic::Slide() const
 {
-    if (!moveSlide.Active() || game_.interactionState != Idle ||
+    if (!moveSlide.Active() || interactionState != Idle ||
         moveSlide.UndoDepth() != game_.undoStack.size() ||
         moveSlide.After().size() != game_.board.size())
         return nullptr;
@@ -295,7 +295,7 @@ void BoardLogic::FinishPointerGlide()
     if (!glide_.active)
         return;
     glide_.active = false;
-    if (game_.interactionState != Idle && !game_.won)
+    if (interactionState != Idle && !game_.won)
         Drag(glide_.to.x, glide_.to.y);
 }
 
@@ -304,7 +304,7 @@ bool BoardLogic::StepPointerGlide(Clock now)
     if (!glide_.active)
         return false;
     const double r = MoveSlide::Remaining(now - glide_.start);
-    if (r <= 0.0 || game_.interactionState == Idle || game_.won) {
+    if (r <= 0.0 || interactionState == Idle || game_.won) {
         FinishPointerGlide();
         return false;
     }
@@ -326,7 +326,7 @@ void BoardLogic::TakeBackgroundOf(int row, int column)
 
 void BoardLogic::FinishSpin()
 {
-    if (game_.interactionState != YinYangSpin || !spinRunning_)
+    if (interactionState != YinYangSpin || !spinRunning_)
         return;
     spinStart_ = game_.clock().Now() - SpinMilliseconds - 1;
     SpinInProgress();
@@ -334,7 +334,7 @@ void BoardLogic::FinishSpin()
 
 bool BoardLogic::SpinInProgress()
 {
-    if (game_.interactionState != YinYangSpin)
+    if (interactionState != YinYangSpin)
         return false;
     if (SpinElapsed() <= SpinMilliseconds)
         return true;
@@ -343,7 +343,7 @@ bool BoardLogic::SpinInProgress()
     // A slow last frame must not leave the exchange half done.
     while (spinExchanges_ < N())
         ExchangeOnce();
-    game_.interactionState = Idle;
+    interactionState = Idle;
     host_.RefreshCanvas();
     // The spin made the exchange cell by cell for the eye. The exchange undoes itself:
     // take it back, so that the move is made once, with the bookkeeping of every move.
@@ -367,7 +367,7 @@ void BoardLogic::ExchangeOnce()
 
 void BoardLogic::ExchangeSpinCells()
 {
-    if (game_.interactionState != YinYangSpin)
+    if (interactionState != YinYangSpin)
         return;
     // The k-th exchange falls due when the sliding lines have travelled k - 1/2 cells;
     // counting them (rather than watching for each crossing) keeps a slow frame from
@@ -399,30 +399,31 @@ void BoardLogic::Press(int x, int y)
         return;
     moveSlide.Stop();
     glide_.active = false;
-    if (game_.interactionState == Idle)
-        game_.interactionState = LineDrag;
+    if (interactionState == Idle)
+        interactionState = LineDrag;
     if (markedCells.size() >= 2) {
         const Matrix g = AlignedGoal();
         const int code = g.at(WrapIndex(hoverRow, n), WrapIndex(hoverColumn, n));
         std::erase_if(markedCells, [&](const Cell& m) { return g.at(m.row, m.col) != code; });
     }
     game_.BeginDrag();
-    game_.pressX = x;
-    game_.pressY = y;
+    dragStartBoard = game_.board;
+    pressX = x;
+    pressY = y;
     const screen_scale::BoardCell pressed =
         screen_scale::CellAt(x, y, clientWidth, clientHeight, n);
-    game_.pressRow = pressed.row;
-    game_.pressColumn = pressed.column;
-    lineRow = game_.pressRow;
-    lineColumn = game_.pressColumn;
+    pressRow = pressed.row;
+    pressColumn = pressed.column;
+    lineRow = pressRow;
+    lineColumn = pressColumn;
     TakeBackgroundOf(lineRow, lineColumn);
     dragFrom = PixelPoint{x, y};
     dragTo = dragFrom;
     UpdateDragOffsets();
-    game_.rowDrag = false;
-    game_.columnDrag = false;
+    rowDrag = false;
+    columnDrag = false;
     if (game_.gameType == TypeZen || markedCells.size() == static_cast<std::size_t>(n - 1)) {
-        game_.interactionState = PathDrag;
+        interactionState = PathDrag;
         pathMove = std::make_unique<FullPathMove>(x, y, *this);
     }
     host_.RefreshTopWindow();
@@ -473,7 +474,7 @@ void BoardLogic::Hover(int x, int y)
 
 void BoardLogic::Drag(int x, int y)
 {
-    if (game_.interactionState == DragRefused)
+    if (interactionState == DragRefused)
         return;
     if (clientWidth <= 0 || clientHeight <= 0 || cellWidth <= 0 || cellHeight <= 0)
         return;
@@ -488,55 +489,55 @@ void BoardLogic::Drag(int x, int y)
     const int row = std::min(y / cellHeight, n - 1);
     const int column = std::min(x / cellWidth, n - 1);
     dragTo = PixelPoint{x, y};
-    game_.board = game_.dragStartBoard;
+    game_.board = dragStartBoard;
     // Whatever the decisions below, the offsets follow the pointer.
     struct OffsetsFollow {
         BoardLogic& logic;
         ~OffsetsFollow() { logic.UpdateDragOffsets(); }
     } offsetsFollow{*this};
 
-    if (!game_.rowDrag && !game_.columnDrag) {
+    if (!rowDrag && !columnDrag) {
         if (game_.board.at(row, column) == 0) {
-            game_.rowDrag = true;
-            game_.columnDrag = true;
-            game_.interactionState = BoardDrag;
+            rowDrag = true;
+            columnDrag = true;
+            interactionState = BoardDrag;
         } else {
-            const int dx = std::abs(x - game_.pressX);
-            const int dy = std::abs(y - game_.pressY);
+            const int dx = std::abs(x - pressX);
+            const int dy = std::abs(y - pressY);
             if (dx > dy)
-                game_.rowDrag = true;
+                rowDrag = true;
             else if (dx < dy)
-                game_.columnDrag = true;
+                columnDrag = true;
         }
     }
-    if (game_.rowDrag && game_.columnDrag) {
-        game_.interactionState = BoardDrag;
+    if (rowDrag && columnDrag) {
+        interactionState = BoardDrag;
         host_.RefreshCanvas();
         return;
     }
     const Cell yy = YinYang();
     const bool lockedLines = game_.gameType == TypeFixed || game_.gameType == TypeZen;
-    if (game_.rowDrag) {
+    if (rowDrag) {
         lineColumn = column;
         dragTo.y = dragFrom.y;
         if (lineRow == yy.row) {
             if (lockedLines) {
-                game_.rowDrag = false;
-                game_.interactionState = DragRefused;
+                rowDrag = false;
+                interactionState = DragRefused;
             } else {
-                game_.interactionState = LineDrag;
+                interactionState = LineDrag;
             }
         }
     }
-    if (game_.columnDrag) {
+    if (columnDrag) {
         lineRow = row;
         dragTo.x = dragFrom.x;
         if (lineColumn == yy.col) {
             if (lockedLines) {
-                game_.columnDrag = false;
-                game_.interactionState = DragRefused;
+                columnDrag = false;
+                interactionState = DragRefused;
             } else {
-                game_.interactionState = LineDrag;
+                interactionState = LineDrag;
             }
         }
     }
@@ -564,26 +565,26 @@ void BoardLogic::OnLeftUp(int x, int y)
     dragFrom = PixelPoint{};
     dragTo = PixelPoint{};
     UpdateDragOffsets();
-    const int dc = ShiftAmount(WholeCells(x - game_.pressX, cellWidth), n);
-    const int dr = ShiftAmount(WholeCells(y - game_.pressY, cellHeight), n);
+    const int dc = ShiftAmount(WholeCells(x - pressX, cellWidth), n);
+    const int dr = ShiftAmount(WholeCells(y - pressY, cellHeight), n);
     Move move;
-    if (game_.rowDrag && game_.columnDrag) {
+    if (rowDrag && columnDrag) {
         // FIXED games keep the torus where it is.
         if (game_.gameType != TypeFixed)
             move = Move::Torus(dc, dr);
-    } else if (game_.interactionState == PathDrag) {
+    } else if (interactionState == PathDrag) {
         if (pathMove)
             move = pathMove->Result();
         markedCells.clear();
-    } else if (game_.rowDrag) {
+    } else if (rowDrag) {
         move = Move::Row(lineRow, dc);
-    } else if (game_.columnDrag) {
+    } else if (columnDrag) {
         move = Move::Column(lineColumn, dr);
     }
-    game_.interactionState = Idle;
+    interactionState = Idle;
     pathMove.reset();
-    game_.rowDrag = false;
-    game_.columnDrag = false;
+    rowDrag = false;
+    columnDrag = false;
     // Makes the move, arms the automatic hint, counts a move that changed the board (a
     // whole-torus drag is none) and runs the completion check.
     game_.EndDrag(move);
@@ -611,13 +612,13 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
         return;
     if (markedCells.size() != static_cast<std::size_t>(n - 1))
         return;
-    game_.interactionState = LineDrag;
+    interactionState = LineDrag;
     pathMove.reset();
 }
 
 void BoardLogic::StartSpin()
 {
-    game_.interactionState = YinYangSpin;
+    interactionState = YinYangSpin;
     spinStart_ = game_.clock().Now();
     spinRunning_ = true;
     spinExchanges_ = 0;

@@ -30,6 +30,16 @@ class BoardLogic {
     const hint::HintSlot& hints() const { return hints_; }
     BoardHost& host() { return host_; }
 
+    // --- the drag: where the press was, which way it goes, the board it started from ---
+    int pressX = 0;
+    int pressY = 0;
+    int pressColumn = 0;
+    int pressRow = 0;
+    bool rowDrag = false;
+    bool columnDrag = false;
+    Matrix dragStartBoard{1};
+    int interactionState = Idle;
+
     // --- canvas state ---
     PixelPoint dragFrom;
     PixelPoint dragTo;

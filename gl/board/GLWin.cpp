@@ -321,7 +321,7 @@ void GLWin::DrawTiles()
     const Matrix& board = game_.board;
     const bool haveEffects = static_cast<int>(game_.cellEffects.size()) == n;
 
-    if (game_.rowDrag && game_.columnDrag) {
+    if (logic_->rowDrag && logic_->columnDrag) {
         const DragShifts d = logic_->Shifts();
         for (int a = d.rowShift - 1; a <= d.rowShift + n; ++a) {
             for (int c = -d.colShift - 1; c <= n - d.colShift; ++c) {

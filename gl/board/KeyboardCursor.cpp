@@ -11,7 +11,7 @@ bool KeyboardCursor::Ready() const
 {
     const Game& game = logic_.game();
     return logic_.cellWidth > 0 && logic_.cellHeight > 0 && !game.won &&
-           game.interactionState != YinYangSpin;
+           logic_.interactionState != YinYangSpin;
 }
 
 bool KeyboardCursor::Show()
@@ -139,7 +139,7 @@ void KeyboardCursor::Enter()
         return;
     }
     Press();
-    if (game.interactionState == PathDrag) {
+    if (logic_.interactionState == PathDrag) {
         holding_ = true;
         heldX_ = heldY_ = 0;
         return;

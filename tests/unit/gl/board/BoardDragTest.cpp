@@ -39,9 +39,9 @@ TEST_F(BoardTest, RowDragMovesByRoundedCells)
         const Matrix before = game->board;
         logic->OnLeftDown(X(p.col), Y(p.row));
         logic->OnMotion(X(p.col) + 30, Y(p.row) + 10, true);
-        EXPECT_TRUE(game->rowDrag);
-        EXPECT_FALSE(game->columnDrag);
-        EXPECT_EQ(game->interactionState, LineDrag);
+        EXPECT_TRUE(logic->rowDrag);
+        EXPECT_FALSE(logic->columnDrag);
+        EXPECT_EQ(logic->interactionState, LineDrag);
         logic->OnMotion(X(p.col) + c.releaseDx, Y(p.row) + 10, true);
         EXPECT_EQ(logic->dragTo.y, logic->dragFrom.y) << "vertical movement is ignored";
         logic->OnLeftUp(X(p.col) + c.releaseDx, Y(p.row) + 10);
@@ -49,8 +49,8 @@ TEST_F(BoardTest, RowDragMovesByRoundedCells)
         EXPECT_EQ(game->board, RowRotated(before, c.cells, p.row)) << c.releaseDx;
         EXPECT_EQ(game->moveCount, c.cells == 0 ? 0 : 1) << c.releaseDx;
         EXPECT_EQ(game->undoStack.size(), 1u) << "the press pushes a snapshot either way";
-        EXPECT_EQ(game->interactionState, Idle);
-        EXPECT_FALSE(game->rowDrag || game->columnDrag);
+        EXPECT_EQ(logic->interactionState, Idle);
+        EXPECT_FALSE(logic->rowDrag || logic->columnDrag);
         EXPECT_EQ(logic->dragFrom, PixelPoint{});
         EXPECT_FALSE(host.captured);
         EXPECT_FALSE(game->autoHintTimer.fired);
@@ -87,10 +87,10 @@ TEST_F(BoardTest, EqualDistancesDecideNothingUntilTheNextMotion)
     const int y = Y(p.row);
     logic->OnLeftDown(x, y);
     logic->OnMotion(x + 20, y + 20, true);
-    EXPECT_FALSE(game->rowDrag || game->columnDrag);
+    EXPECT_FALSE(logic->rowDrag || logic->columnDrag);
     logic->OnMotion(x + 20, y + 25, true);
-    EXPECT_TRUE(game->columnDrag);
-    EXPECT_FALSE(game->rowDrag);
+    EXPECT_TRUE(logic->columnDrag);
+    EXPECT_FALSE(logic->rowDrag);
     EXPECT_EQ(logic->dragTo.x, logic->dragFrom.x);
 }
 
@@ -135,7 +135,7 @@ TEST_F(BoardTest, WholeTorusDragFarBeyondTheLeftEdgeStillFollowsThePointer)
     // Seven cells to the left: the same as three to the right on the torus.
     logic->OnLeftDown(X(yy.col), Y(yy.row));
     logic->OnMotion(X(yy.col) - 5, Y(yy.row), true);
-    ASSERT_EQ(game->interactionState, BoardDrag);
+    ASSERT_EQ(logic->interactionState, BoardDrag);
     logic->OnMotion(X(yy.col) - 560, Y(yy.row), true);
     logic->OnLeftUp(X(yy.col) - 560, Y(yy.row));
     Matrix expected = before;
@@ -156,16 +156,16 @@ TEST_F(BoardTest, YinYangRowIsRefusedInFixedAndZen)
         logic->OnMotion(X(column) + 60, Y(yy.row) + 5, true);
         logic->UpdateDragOffsets();
         if (type == TypeBasic) {
-            EXPECT_EQ(game->interactionState, LineDrag);
+            EXPECT_EQ(logic->interactionState, LineDrag);
             EXPECT_TRUE(logic->Shifts().goalTravelsX);
             EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 2.0 * 60 / 400);
         } else {
-            EXPECT_EQ(game->interactionState, DragRefused) << type;
-            EXPECT_FALSE(game->rowDrag);
+            EXPECT_EQ(logic->interactionState, DragRefused) << type;
+            EXPECT_FALSE(logic->rowDrag);
             const PixelPoint frozen = logic->dragTo;
             logic->OnMotion(X(column) + 5, Y(yy.row) + 90, true);
             EXPECT_EQ(logic->dragTo, frozen) << "motion is ignored for the rest of the press";
-            EXPECT_FALSE(game->columnDrag);
+            EXPECT_FALSE(logic->columnDrag);
             EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 0.0);
         }
         logic->OnLeftUp(X(column) + 120, Y(yy.row) + 5);
@@ -253,7 +253,7 @@ TEST_F(BoardTest, PathMoveShiftsEveryRowOfThePathAsOneMove)
     logic->OnMotion(X(press.col), Y(press.row), false);
     ASSERT_EQ(logic->markedCells.size(), 4u);
     logic->OnLeftDown(X(press.col), Y(press.row));
-    ASSERT_EQ(game->interactionState, PathDrag);
+    ASSERT_EQ(logic->interactionState, PathDrag);
     ASSERT_NE(logic->pathMove, nullptr);
     logic->OnMotion(X(press.col) + (aim.col > press.col ? 30 : -30), Y(press.row), true);
     logic->OnMotion(X(aim.col), Y(press.row), true);
@@ -295,7 +295,7 @@ TEST_F(BoardTest, DoubleClickOnAFilledPathDragsASingleLine)
     logic->OnLeftUp(X(p.col), Y(p.row));
     logic->OnMotion(X(p.col), Y(p.row), false);
     logic->OnLeftDoubleClick(X(p.col), Y(p.row));
-    EXPECT_EQ(game->interactionState, LineDrag);
+    EXPECT_EQ(logic->interactionState, LineDrag);
     EXPECT_EQ(logic->pathMove, nullptr);
 }
 
@@ -311,7 +311,7 @@ TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
         logic->OnLeftDown(X(yy.col), Y(yy.row));
         logic->OnLeftUp(X(yy.col), Y(yy.row));
         logic->OnLeftDoubleClick(X(yy.col), Y(yy.row));
-        ASSERT_EQ(game->interactionState, YinYangSpin);
+        ASSERT_EQ(logic->interactionState, YinYangSpin);
         while (logic->SpinInProgress()) {
             clock.now += c.frameMs;
             logic->ExchangeSpinCells();
@@ -325,7 +325,7 @@ TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
         EXPECT_EQ(game->board, expected) << c.frameMs;
         EXPECT_EQ(logic->YinYang(), yy);
         EXPECT_EQ(logic->SpinExchanges(), 5);
-        EXPECT_EQ(game->interactionState, Idle);
+        EXPECT_EQ(logic->interactionState, Idle);
     }
 }
 

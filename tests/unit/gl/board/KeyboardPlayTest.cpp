@@ -277,7 +277,7 @@ TEST_F(KeyboardPlayTest, KeysPlayTheBoardAsTheMouseDoes)
             EXPECT_EQ(keys->cursor.row, WrapIndex(yy.row + c.cursorFromYinYang.row, 5)) << c.name;
             EXPECT_EQ(keys->cursor.column, WrapIndex(yy.col + c.cursorFromYinYang.col, 5))
                 << c.name;
-            EXPECT_EQ(game->interactionState, Idle) << c.name;
+            EXPECT_EQ(logic->interactionState, Idle) << c.name;
             EXPECT_FALSE(host.captured) << c.name;
         }
 }
@@ -302,7 +302,7 @@ TEST_F(KeyboardPlayTest, PathMoveEqualsTheMouseDrag)
                 Cursor(at);
                 Press({WXK_RETURN});
                 EXPECT_TRUE(keys->cursor.HoldingPath()) << type;
-                EXPECT_EQ(game->interactionState, PathDrag) << type;
+                EXPECT_EQ(logic->interactionState, PathDrag) << type;
                 int dx = 0;
                 int dy = 0;
                 for (const int a : arrows) {
@@ -348,7 +348,7 @@ TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
     Press({WXK_LEFT});
     Press({WXK_ESCAPE});
     EXPECT_FALSE(keys->cursor.HoldingPath());
-    EXPECT_EQ(game->interactionState, Idle);
+    EXPECT_EQ(logic->interactionState, Idle);
     EXPECT_EQ(game->moveCount, 1);
     EXPECT_EQ(commands.size(), 1u) << "the first Escape only let the path go";
 
