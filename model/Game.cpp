@@ -381,13 +381,33 @@ void Game::Redo()
 void Game::BeginDrag()
 {
     PlayEffect(SoundPress);
-    dragStartBoard = board;
+    moveStart_ = board;
     undoStack.push_back(board);
     redoStack.clear();
 }
 
-void Game::EndDrag(const Move& move)
+bool Game::MoveAllowed(const Move& move) const
 {
+    const bool fixed = gameType == TypeFixed;
+    const bool zen = gameType == TypeZen;
+    if ((fixed || zen) && SlidesYinYangLine(board, move))
+        return false;
+    switch (move.kind) {
+    case MoveKind::WholeTorus:
+        return !fixed;
+    case MoveKind::RowShift:
+    case MoveKind::ColumnShift:
+    case MoveKind::PathMove:
+        // Every drag in a zen game is a zen move.
+        return !zen;
+    default:
+        return true;
+    }
+}
+
+void Game::EndDrag(const Move& requested)
+{
+    const Move move = MoveAllowed(requested) ? requested : Move{};
     ApplyMove(board, move);
     if (move.kind == MoveKind::YinYangExchange) {
         // Shown as a spin: no move is counted, the hint still follows it.
@@ -398,7 +418,7 @@ void Game::EndDrag(const Move& move)
         return;
     }
     ArmAutoHint(boardSize);
-    if (move.kind != MoveKind::WholeTorus && !board.equals(dragStartBoard)) {
+    if (move.kind != MoveKind::WholeTorus && !board.equals(moveStart_)) {
         PlayEffect(SoundMove);
         dirty = true;
         ++moveCount;

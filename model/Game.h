@@ -70,7 +70,6 @@ class Game {
     // --- state (member names are shared with the rest of the program) ---
     Matrix goalBoard{1};
     Matrix startBoard{1};
-    Matrix dragStartBoard{1};
     Matrix board{1};
     unsigned boardSize = 3;
     std::vector<std::vector<CellEffect>> cellEffects; // [GL row][column]
@@ -91,12 +90,6 @@ class Game {
     std::unique_ptr<Tournament> tournament;
     bool tournamentActive = false;
     bool tournamentFinished = false;
-    int pressX = 0;
-    int pressY = 0;
-    int pressColumn = 0;
-    int pressRow = 0;
-    bool rowDrag = false;
-    bool columnDrag = false;
     std::vector<std::vector<Cell>> paths;
     std::vector<bool> pathComplete;
     std::vector<int> missingValues;
@@ -111,7 +104,6 @@ class Game {
     bool boardComplete = false;
     double completionRatio = 0.0;
     bool won = false;
-    int interactionState = 1;
     int gameType = TypeBasic;
     std::set<Cell> hiddenCells;
     std::string playerName;
@@ -140,6 +132,11 @@ class Game {
     void PlayMove(const Move& move);
     // Told of every player move a hint follows (the hint slot sets it while it exists).
     void FollowMoves(std::function<void()> follower) { moveFollower_ = std::move(follower); }
+    // Whether the rules let a drag make this move: FIXED games keep the yin-yang's row,
+    // column and the whole torus in place; ZEN games refuse the yin-yang's lines too and
+    // move only by the zen rule. A move that is not allowed is made as a drag that was
+    // refused: the press counted (undo entry), the board unchanged.
+    bool MoveAllowed(const Move& move) const;
     // A click on the win screen starts the next game; the caller sets the screen mode.
     void LeaveWinScreen();
 
@@ -210,6 +207,8 @@ class Game {
     GameRandom& random_;
     wxConfigBase& config_;
     Clock saveDue_ = -1; // none
+    // The board when the move being made began: a move that leaves it so counts for nothing.
+    Matrix moveStart_{1};
     // The solved position on the board has been counted as a win (on its win screen, or
     // loaded from a game saved there): moving it about is no new win. A new deal or a
     // restart clears it.

@@ -93,6 +93,9 @@ Move Resolve(const Matrix& board, const Move& move)
     const int d = board.at(move.from.row, move.from.col);
     const int h = board.at(move.to.row, move.to.col);
     std::vector<int> amounts(static_cast<std::size_t>(n), 0);
+    // The yin-yang is on no path: carrying a code onto it, or it onto one, moves nothing.
+    if (d == 0 || h == 0)
+        return Move::Path(true, std::move(amounts));
     const bool alongRows = WrapIndex(move.from.row, n) == WrapIndex(move.to.row, n);
     const bool alongColumns = WrapIndex(move.from.col, n) == WrapIndex(move.to.col, n);
     // A move from a cell onto itself changes nothing.
@@ -144,6 +147,32 @@ void ApplyMove(Matrix& board, const Move& move)
     case MoveKind::ZenMove:
         ApplyMove(board, Resolve(board, move));
         return;
+    }
+}
+
+bool SlidesYinYangLine(const Matrix& board, const Move& move)
+{
+    const int n = static_cast<int>(board.size());
+    if (n <= 0)
+        return false;
+    const Cell yy = YinYangOf(board);
+    switch (move.kind) {
+    case MoveKind::RowShift:
+        return WrapIndex(move.index, n) == yy.row;
+    case MoveKind::ColumnShift:
+        return WrapIndex(move.index, n) == yy.col;
+    case MoveKind::PathMove: {
+        const std::size_t line = static_cast<std::size_t>(move.alongRows ? yy.row : yy.col);
+        return line < move.lineAmounts.size() && WrapIndex(move.lineAmounts[line], n) != 0;
+    }
+    case MoveKind::ZenMove: {
+        // The drag that makes it runs along the pressed tile's row (or column).
+        const bool alongRows = WrapIndex(move.from.row, n) == WrapIndex(move.to.row, n);
+        return alongRows ? WrapIndex(move.from.row, n) == yy.row
+                         : WrapIndex(move.from.col, n) == yy.col;
+    }
+    default:
+        return false;
     }
 }
 

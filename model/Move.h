@@ -51,6 +51,10 @@ struct Move {
 // Applies the move to the board.
 void ApplyMove(Matrix& board, const Move& move);
 
+// Whether the move slides the yin-yang's own row or column on this board, as a drag
+// along that line would (the whole torus and the exchange are moves of their own).
+bool SlidesYinYangLine(const Matrix& board, const Move& move);
+
 // The move whose row or column amounts the zen rule reads from this board, as a path
 // move: a zen move depends on where the codes stand, a path move does not.
 Move Resolve(const Matrix& board, const Move& move);

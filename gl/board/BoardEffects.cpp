@@ -184,12 +184,21 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
 
     // The yin-yang spin runs on the clock: its exchanges fall due as the lines travel, and
     // the tick after its time is up ends it, so that input is not left blocked.
-    if (game.interactionState == YinYangSpin) {
+    if (canvas.interactionState == YinYangSpin) {
         canvas.ExchangeSpinCells();
         const bool spinning = canvas.SpinInProgress();
         result.boardChanged = true;
         result.animating = spinning;
         result.panelsChanged = result.panelsChanged || !spinning;
+    }
+
+    // A move made at once slides into place, and a path held by the keyboard follows its
+    // gliding pointer, both on the clock.
+    if (canvas.moveSlide.Active() || canvas.PointerGliding()) {
+        const bool sliding = canvas.StepSlide(now);
+        const bool gliding = canvas.StepPointerGlide(now);
+        result.boardChanged = true;
+        result.animating = result.animating || sliding || gliding;
     }
 
     const bool changedBeforeSteps = result.boardChanged || result.animating;

@@ -54,7 +54,7 @@ void BoardLogic::FitCellsToBoardSize()
 
 int BoardLogic::DrawnState() const
 {
-    return game_.interactionState == DragRefused ? static_cast<int>(Idle) : game_.interactionState;
+    return interactionState == DragRefused ? static_cast<int>(Idle) : interactionState;
 }
 
 Cell BoardLogic::YinYang() const
@@ -94,14 +94,27 @@ DragShifts BoardLogic::Shifts() const
     d.colShift = (dragTo.x - dragFrom.x) / cw;
     d.rowShift = (dragTo.y - dragFrom.y) / ch;
     const Cell yy = YinYang();
+    if (const MoveSlide* slide = Slide()) {
+        // The goal is anchored to the yin-yang: it slides in with it.
+        const double s = CellSide();
+        d.goalOffsetX = -(slide->TorusRight() + slide->RowCells(yy.row)) * s;
+        d.goalOffsetY = (slide->TorusDown() + slide->ColumnCells(yy.col)) * s;
+        d.goalTravelsX = d.goalOffsetX != 0.0;
+        d.goalTravelsY = d.goalOffsetY != 0.0;
+        // Whole cells still to go widen the drawn range as a drag's pointer would.
+        d.colShift = static_cast<int>(std::trunc(d.goalOffsetX / s));
+        d.rowShift = static_cast<int>(std::trunc(-d.goalOffsetY / s));
+        d.ownLine = d.goalTravelsX || d.goalTravelsY;
+        return d;
+    }
     const bool fixed = game_.gameType == TypeFixed;
-    d.goalTravelsX = game_.rowDrag && game_.pressRow == yy.row && !fixed;
-    d.goalTravelsY = game_.columnDrag && game_.pressColumn == yy.col && !fixed;
+    d.goalTravelsX = rowDrag && pressRow == yy.row && !fixed;
+    d.goalTravelsY = columnDrag && pressColumn == yy.col && !fixed;
     d.goalOffsetX = d.goalTravelsX ? dragOffsetX : 0.0;
     d.goalOffsetY = d.goalTravelsY ? dragOffsetY : 0.0;
-    d.ownLine = !fixed && ((game_.pressColumn == yy.col && !game_.rowDrag) ||
-                           (game_.pressRow == yy.row && !game_.columnDrag));
-    if (!game_.rowDrag && !game_.columnDrag)
+    d.ownLine =
+        !fixed && ((pressColumn == yy.col && !rowDrag) || (pressRow == yy.row && !columnDrag));
+    if (!rowDrag && !columnDrag)
         d.ownLine = false;
     return d;
 }
@@ -123,11 +136,11 @@ double BoardLogic::CellOffsetX(int a, int c) const
     const int b = WrapIndex(n - 1 - a, n);
     switch (DrawnState()) {
     case LineDrag:
-        return game_.rowDrag && b == game_.pressRow ? dragOffsetX : 0.0;
+        return rowDrag && b == pressRow ? dragOffsetX : 0.0;
     case BoardDrag:
         return game_.gameType == TypeFixed ? 0.0 : dragOffsetX;
     case PathDrag:
-        if (!game_.rowDrag)
+        if (!rowDrag)
             return 0.0;
         if (b == lineRow)
             return dragOffsetX;
@@ -142,6 +155,10 @@ double BoardLogic::CellOffsetX(int a, int c) const
         const Cell yy = YinYang();
         return b == yy.row && WrapIndex(c, n) != yy.col ? SpinDistance() : 0.0;
     }
+    case Idle:
+        if (const MoveSlide* slide = Slide())
+            return -(slide->RowCells(b) + slide->TorusRight()) * CellSide();
+        return 0.0;
     default:
         return 0.0;
     }
@@ -153,11 +170,11 @@ double BoardLogic::CellOffsetY(int a, int c) const
     const int b = WrapIndex(n - 1 - a, n);
     switch (DrawnState()) {
     case LineDrag:
-        return game_.columnDrag && WrapIndex(c, n) == game_.pressColumn ? dragOffsetY : 0.0;
+        return columnDrag && WrapIndex(c, n) == pressColumn ? dragOffsetY : 0.0;
     case BoardDrag:
         return game_.gameType == TypeFixed ? 0.0 : dragOffsetY;
     case PathDrag:
-        if (!game_.columnDrag)
+        if (!columnDrag)
             return 0.0;
         if (c == lineColumn)
             return dragOffsetY;
@@ -172,6 +189,10 @@ double BoardLogic::CellOffsetY(int a, int c) const
         const Cell yy = YinYang();
         return WrapIndex(c, n) == yy.col && b != yy.row ? SpinDistance() : 0.0;
     }
+    case Idle:
+        if (const MoveSlide* slide = Slide())
+            return (slide->ColumnCells(c) + slide->TorusDown()) * CellSide();
+        return 0.0;
     default:
         return 0.0;
     }
@@ -184,11 +205,19 @@ CellPlacement BoardLogic::Placement(int a, int c) const
     CellPlacement p{CellOffsetX(a, c), CellOffsetY(a, c), a, c};
     switch (DrawnState()) {
     case Idle:
+        if (Slide() != nullptr) {
+            // The tile whose slide brings it nearest this position: the line shows no gap
+            // however many cells it still has to go.
+            p.pa = a - static_cast<int>(std::lround(p.yoff / s));
+            p.pc = c - static_cast<int>(std::lround(p.xoff / s));
+            break;
+        }
+        [[fallthrough]];
     case LineDrag: {
         const DragShifts d = Shifts();
-        if (game_.columnDrag && c == lineColumn)
+        if (columnDrag && c == lineColumn)
             p.pa = a + d.rowShift;
-        if (game_.rowDrag && a == n - 1 - lineRow)
+        if (rowDrag && a == n - 1 - lineRow)
             p.pc = c - d.colShift;
         break;
     }
@@ -221,9 +250,91 @@ int BoardLogic::WholeCells(int delta, int cellSize)
 
 // ------------------------------------------------------------------ the yin-yang spin
 
+// ------------------------------------------------------------------ moves made at once
+
+void BoardLogic::PlayMove(const Move& move)
+{
+    const Matrix before = game_.board;
+    game_.PlayMove(move);
+    moveSlide.Start(before, game_.board, move, game_.clock().Now(), game_.undoStack.size());
+    host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
+}
+
+const MoveSlide* BoardLogic::Slide() const
+{
+    if (!moveSlide.Active() || interactionState != Idle ||
+        moveSlide.UndoDepth() != game_.undoStack.size() ||
+        moveSlide.After().size() != game_.board.size())
+        return nullptr;
+    return &moveSlide;
+}
+
+bool BoardLogic::StepSlide(Clock now)
+{
+    if (!moveSlide.Active())
+        return false;
+    if (Slide() == nullptr || !game_.board.equals(moveSlide.After())) {
+        moveSlide.Stop();
+        return false;
+    }
+    return moveSlide.Step(now);
+}
+
+void BoardLogic::GlidePointer(PixelPoint from, PixelPoint to)
+{
+    FinishPointerGlide();
+    glide_.active = true;
+    glide_.from = from;
+    glide_.to = to;
+    glide_.start = game_.clock().Now();
+}
+
+void BoardLogic::FinishPointerGlide()
+{
+    if (!glide_.active)
+        return;
+    glide_.active = false;
+    if (interactionState != Idle && !game_.won)
+        Drag(glide_.to.x, glide_.to.y);
+}
+
+bool BoardLogic::StepPointerGlide(Clock now)
+{
+    if (!glide_.active)
+        return false;
+    const double r = MoveSlide::Remaining(now - glide_.start);
+    if (r <= 0.0 || interactionState == Idle || game_.won) {
+        FinishPointerGlide();
+        return false;
+    }
+    const auto along = [r](int from, int to) {
+        return to + static_cast<int>(std::lround((from - to) * r));
+    };
+    Drag(along(glide_.from.x, glide_.to.x), along(glide_.from.y, glide_.to.y));
+    return true;
+}
+
+void BoardLogic::TakeBackgroundOf(int row, int column)
+{
+    const int n = N();
+    const Cell yy = YinYang();
+    backgroundColour =
+        ColourOfCode(game_.colourTable, game_.goalBoard.at(WrapIndex(row + n / 2 - yy.row, n),
+                                                           WrapIndex(column + n / 2 - yy.col, n)));
+}
+
+void BoardLogic::FinishSpin()
+{
+    if (interactionState != YinYangSpin || !spinRunning_)
+        return;
+    spinStart_ = game_.clock().Now() - SpinMilliseconds - 1;
+    SpinInProgress();
+}
+
 bool BoardLogic::SpinInProgress()
 {
-    if (game_.interactionState != YinYangSpin)
+    if (interactionState != YinYangSpin)
         return false;
     if (SpinElapsed() <= SpinMilliseconds)
         return true;
@@ -232,7 +343,7 @@ bool BoardLogic::SpinInProgress()
     // A slow last frame must not leave the exchange half done.
     while (spinExchanges_ < N())
         ExchangeOnce();
-    game_.interactionState = Idle;
+    interactionState = Idle;
     host_.RefreshCanvas();
     // The spin made the exchange cell by cell for the eye. The exchange undoes itself:
     // take it back, so that the move is made once, with the bookkeeping of every move.
@@ -256,7 +367,7 @@ void BoardLogic::ExchangeOnce()
 
 void BoardLogic::ExchangeSpinCells()
 {
-    if (game_.interactionState != YinYangSpin)
+    if (interactionState != YinYangSpin)
         return;
     // The k-th exchange falls due when the sliding lines have travelled k - 1/2 cells;
     // counting them (rather than watching for each crossing) keeps a slow frame from
@@ -286,33 +397,33 @@ void BoardLogic::Press(int x, int y)
     const int n = N();
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
-    if (game_.interactionState == Idle)
-        game_.interactionState = LineDrag;
+    moveSlide.Stop();
+    glide_.active = false;
+    if (interactionState == Idle)
+        interactionState = LineDrag;
     if (markedCells.size() >= 2) {
         const Matrix g = AlignedGoal();
         const int code = g.at(WrapIndex(hoverRow, n), WrapIndex(hoverColumn, n));
         std::erase_if(markedCells, [&](const Cell& m) { return g.at(m.row, m.col) != code; });
     }
     game_.BeginDrag();
-    game_.pressX = x;
-    game_.pressY = y;
+    dragStartBoard = game_.board;
+    pressX = x;
+    pressY = y;
     const screen_scale::BoardCell pressed =
         screen_scale::CellAt(x, y, clientWidth, clientHeight, n);
-    game_.pressRow = pressed.row;
-    game_.pressColumn = pressed.column;
-    lineRow = game_.pressRow;
-    lineColumn = game_.pressColumn;
-    const Cell yy = YinYang();
-    backgroundColour = ColourOfCode(game_.colourTable,
-                                    game_.goalBoard.at(WrapIndex(lineRow + n / 2 - yy.row, n),
-                                                       WrapIndex(lineColumn + n / 2 - yy.col, n)));
+    pressRow = pressed.row;
+    pressColumn = pressed.column;
+    lineRow = pressRow;
+    lineColumn = pressColumn;
+    TakeBackgroundOf(lineRow, lineColumn);
     dragFrom = PixelPoint{x, y};
     dragTo = dragFrom;
     UpdateDragOffsets();
-    game_.rowDrag = false;
-    game_.columnDrag = false;
+    rowDrag = false;
+    columnDrag = false;
     if (game_.gameType == TypeZen || markedCells.size() == static_cast<std::size_t>(n - 1)) {
-        game_.interactionState = PathDrag;
+        interactionState = PathDrag;
         pathMove = std::make_unique<FullPathMove>(x, y, *this);
     }
     host_.RefreshTopWindow();
@@ -363,7 +474,7 @@ void BoardLogic::Hover(int x, int y)
 
 void BoardLogic::Drag(int x, int y)
 {
-    if (game_.interactionState == DragRefused)
+    if (interactionState == DragRefused)
         return;
     if (clientWidth <= 0 || clientHeight <= 0 || cellWidth <= 0 || cellHeight <= 0)
         return;
@@ -378,55 +489,55 @@ void BoardLogic::Drag(int x, int y)
     const int row = std::min(y / cellHeight, n - 1);
     const int column = std::min(x / cellWidth, n - 1);
     dragTo = PixelPoint{x, y};
-    game_.board = game_.dragStartBoard;
+    game_.board = dragStartBoard;
     // Whatever the decisions below, the offsets follow the pointer.
     struct OffsetsFollow {
         BoardLogic& logic;
         ~OffsetsFollow() { logic.UpdateDragOffsets(); }
     } offsetsFollow{*this};
 
-    if (!game_.rowDrag && !game_.columnDrag) {
+    if (!rowDrag && !columnDrag) {
         if (game_.board.at(row, column) == 0) {
-            game_.rowDrag = true;
-            game_.columnDrag = true;
-            game_.interactionState = BoardDrag;
+            rowDrag = true;
+            columnDrag = true;
+            interactionState = BoardDrag;
         } else {
-            const int dx = std::abs(x - game_.pressX);
-            const int dy = std::abs(y - game_.pressY);
+            const int dx = std::abs(x - pressX);
+            const int dy = std::abs(y - pressY);
             if (dx > dy)
-                game_.rowDrag = true;
+                rowDrag = true;
             else if (dx < dy)
-                game_.columnDrag = true;
+                columnDrag = true;
         }
     }
-    if (game_.rowDrag && game_.columnDrag) {
-        game_.interactionState = BoardDrag;
+    if (rowDrag && columnDrag) {
+        interactionState = BoardDrag;
         host_.RefreshCanvas();
         return;
     }
     const Cell yy = YinYang();
     const bool lockedLines = game_.gameType == TypeFixed || game_.gameType == TypeZen;
-    if (game_.rowDrag) {
+    if (rowDrag) {
         lineColumn = column;
         dragTo.y = dragFrom.y;
         if (lineRow == yy.row) {
             if (lockedLines) {
-                game_.rowDrag = false;
-                game_.interactionState = DragRefused;
+                rowDrag = false;
+                interactionState = DragRefused;
             } else {
-                game_.interactionState = LineDrag;
+                interactionState = LineDrag;
             }
         }
     }
-    if (game_.columnDrag) {
+    if (columnDrag) {
         lineRow = row;
         dragTo.x = dragFrom.x;
         if (lineColumn == yy.col) {
             if (lockedLines) {
-                game_.columnDrag = false;
-                game_.interactionState = DragRefused;
+                columnDrag = false;
+                interactionState = DragRefused;
             } else {
-                game_.interactionState = LineDrag;
+                interactionState = LineDrag;
             }
         }
     }
@@ -454,26 +565,26 @@ void BoardLogic::OnLeftUp(int x, int y)
     dragFrom = PixelPoint{};
     dragTo = PixelPoint{};
     UpdateDragOffsets();
-    const int dc = ShiftAmount(WholeCells(x - game_.pressX, cellWidth), n);
-    const int dr = ShiftAmount(WholeCells(y - game_.pressY, cellHeight), n);
+    const int dc = ShiftAmount(WholeCells(x - pressX, cellWidth), n);
+    const int dr = ShiftAmount(WholeCells(y - pressY, cellHeight), n);
     Move move;
-    if (game_.rowDrag && game_.columnDrag) {
+    if (rowDrag && columnDrag) {
         // FIXED games keep the torus where it is.
         if (game_.gameType != TypeFixed)
             move = Move::Torus(dc, dr);
-    } else if (game_.interactionState == PathDrag) {
+    } else if (interactionState == PathDrag) {
         if (pathMove)
             move = pathMove->Result();
         markedCells.clear();
-    } else if (game_.rowDrag) {
+    } else if (rowDrag) {
         move = Move::Row(lineRow, dc);
-    } else if (game_.columnDrag) {
+    } else if (columnDrag) {
         move = Move::Column(lineColumn, dr);
     }
-    game_.interactionState = Idle;
+    interactionState = Idle;
     pathMove.reset();
-    game_.rowDrag = false;
-    game_.columnDrag = false;
+    rowDrag = false;
+    columnDrag = false;
     // Makes the move, arms the automatic hint, counts a move that changed the board (a
     // whole-torus drag is none) and runs the completion check.
     game_.EndDrag(move);
@@ -501,13 +612,13 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
         return;
     if (markedCells.size() != static_cast<std::size_t>(n - 1))
         return;
-    game_.interactionState = LineDrag;
+    interactionState = LineDrag;
     pathMove.reset();
 }
 
 void BoardLogic::StartSpin()
 {
-    game_.interactionState = YinYangSpin;
+    interactionState = YinYangSpin;
     spinStart_ = game_.clock().Now();
     spinRunning_ = true;
     spinExchanges_ = 0;

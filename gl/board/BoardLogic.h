@@ -2,6 +2,7 @@
 
 #include "BoardTypes.h"
 #include "MoveController.h"
+#include "MoveSlide.h"
 #include "SmoothFollower.h"
 
 #include <memory>
@@ -28,6 +29,16 @@ class BoardLogic {
     hint::HintSlot& hints() { return hints_; }
     const hint::HintSlot& hints() const { return hints_; }
     BoardHost& host() { return host_; }
+
+    // --- the drag: where the press was, which way it goes, the board it started from ---
+    int pressX = 0;
+    int pressY = 0;
+    int pressColumn = 0;
+    int pressRow = 0;
+    bool rowDrag = false;
+    bool columnDrag = false;
+    Matrix dragStartBoard{1};
+    int interactionState = Idle;
 
     // --- canvas state ---
     PixelPoint dragFrom;
@@ -58,6 +69,8 @@ class BoardLogic {
     bool effectsBesideHintMoving = true;
     // Whether the game clock ran at the last tick (it counts its first second at once).
     bool clockRunning = false;
+    // The slide that shows the last move made at once (keyboard, followed hint).
+    MoveSlide moveSlide;
 
     // --- geometry ---
     void SetClientSize(int width, int height);
@@ -101,6 +114,28 @@ class BoardLogic {
     // the yin-yang does); the effects tick carries it out.
     void StartSpin();
 
+    // --- moves made at once (keyboard, followed hint) ---
+    // Plays the move through the game's one entry point and shows it sliding into place.
+    void PlayMove(const Move& move);
+    // The running slide, or none (also once the board has changed by other means).
+    const MoveSlide* Slide() const;
+    // Advances the slide to now; true while it still moves.
+    bool StepSlide(Clock now);
+    // A held drag's pointer (a path taken by the keyboard) glides from one position to
+    // another (canvas pixels, not wrapped); the tick carries it there. A glide still
+    // running is finished first.
+    void GlidePointer(PixelPoint from, PixelPoint to);
+    bool PointerGliding() const { return glide_.active; }
+    // Puts the pointer of a running glide where it is going, at once.
+    void FinishPointerGlide();
+    // Advances the pointer glide to now; true while it still moves.
+    bool StepPointerGlide(Clock now);
+    // Ends a running exchange of the yin-yang's lines at once, with its bookkeeping.
+    void FinishSpin();
+
+    // The margin round the board takes the goal colour of the cell a move starts from.
+    void TakeBackgroundOf(int row, int column);
+
     // Release rounding: whole cells moved, half away from zero.
     static int WholeCells(int delta, int cellSize);
 
@@ -113,6 +148,12 @@ class BoardLogic {
     Game& game_;
     hint::HintSlot& hints_;
     BoardHost& host_;
+    struct PointerGlide {
+        bool active = false;
+        PixelPoint from;
+        PixelPoint to;
+        Clock start = 0;
+    } glide_;
     Clock spinStart_ = 0;
     Clock spinStop_ = 0;
     bool spinRunning_ = false;

@@ -3,7 +3,7 @@
 #include "CommandIds.h"
 #include "GameTypes.h"
 
-// Values of Game::interactionState.
+// Values of BoardLogic::interactionState.
 enum InteractionState : int {
     DragRefused = 0,
     Idle = 1,

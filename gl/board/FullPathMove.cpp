@@ -52,14 +52,13 @@ double FullPathMove::ColumnTarget(int c) const
 
 bool FullPathMove::Step(double dt)
 {
-    const Game& game = canvas_.game();
-    if (game.rowDrag == game.columnDrag)
+    if (canvas_.rowDrag == canvas_.columnDrag)
         return false;
     bool moving = false;
     for (int c = 0; c < n_; ++c) {
         if (c == n_ / 2)
             continue;
-        const double target = game.rowDrag ? RowTarget(c) : ColumnTarget(c);
+        const double target = canvas_.rowDrag ? RowTarget(c) : ColumnTarget(c);
         moving = FollowTarget(lineFollowers_[static_cast<std::size_t>(c)], target, dt) || moving;
     }
     return moving;
@@ -94,36 +93,36 @@ Move FullPathMove::PathShift() const
     const Game& game = canvas_.game();
     const auto& paths = game.paths;
     if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths) ||
-        game.rowDrag == game.columnDrag)
+        canvas_.rowDrag == canvas_.columnDrag)
         return Move{};
     // Each line slides by the distance between the start path's cell and the current
     // path's cell on it (the centre line's cells all lie on one line: they add up).
     std::vector<int> amounts(static_cast<std::size_t>(n_), 0);
-    const auto& pathsAlong = game.rowDrag ? paths : columnPaths_;
+    const auto& pathsAlong = canvas_.rowDrag ? paths : columnPaths_;
     const auto& current = pathsAlong[static_cast<std::size_t>(currentPath_)];
     const auto& start = pathsAlong[static_cast<std::size_t>(startPath_)];
     for (std::size_t j = 0; j < current.size() && j < start.size(); ++j) {
         const Cell line = OnBoard(current[j]);
-        if (game.rowDrag)
+        if (canvas_.rowDrag)
             amounts[static_cast<std::size_t>(line.row)] += current[j].col - start[j].col;
         else
             amounts[static_cast<std::size_t>(line.col)] += current[j].row - start[j].row;
     }
-    return Move::Path(game.rowDrag, std::move(amounts));
+    return Move::Path(canvas_.rowDrag, std::move(amounts));
 }
 
 Move FullPathMove::ZenShift() const
 {
     const Game& game = canvas_.game();
     const auto& paths = game.paths;
-    if (!ValidPath(currentPath_, paths) || game.rowDrag == game.columnDrag)
+    if (!ValidPath(currentPath_, paths) || canvas_.rowDrag == canvas_.columnDrag)
         return Move{};
     // The zen move carries the pressed tile's code onto the cell of the current path that
     // shares its row (row drag) or column (column drag).
     const auto& current = paths[static_cast<std::size_t>(currentPath_)];
     for (const Cell& cell : current) {
         const bool sameLine =
-            game.rowDrag ? cell.row == pressCell_.row : cell.col == pressCell_.col;
+            canvas_.rowDrag ? cell.row == pressCell_.row : cell.col == pressCell_.col;
         if (sameLine)
             return Move::Zen(OnBoard(pressCell_), OnBoard(cell));
     }

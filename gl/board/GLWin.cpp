@@ -310,7 +310,7 @@ void GLWin::DrawTiles()
     const Matrix& board = game_.board;
     const bool haveEffects = static_cast<int>(game_.cellEffects.size()) == n;
 
-    if (game_.rowDrag && game_.columnDrag) {
+    if (logic_->rowDrag && logic_->columnDrag) {
         const DragShifts d = logic_->Shifts();
         for (int a = d.rowShift - 1; a <= d.rowShift + n; ++a) {
             for (int c = -d.colShift - 1; c <= n - d.colShift; ++c) {
@@ -503,8 +503,12 @@ void GLWin::DrawKeyboardCursor()
     if (cell.row < 0 || cell.row >= n || cell.col < 0 || cell.col >= n)
         return;
     const double s = logic_->CellSide();
-    const double x0 = cell.col * s - 1.0;
-    const double y0 = (n - 1 - cell.row) * s - 1.0;
+    // The frame rides on its tile while a move slides it into place (a held path carries
+    // it from cell to cell itself).
+    const bool rides = !keyboardCursor->HoldingPath();
+    const int a = n - 1 - cell.row;
+    const double x0 = cell.col * s - 1.0 + (rides ? logic_->CellOffsetX(a, cell.col) : 0.0);
+    const double y0 = a * s - 1.0 + (rides ? logic_->CellOffsetY(a, cell.col) : 0.0);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

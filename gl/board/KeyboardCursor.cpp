@@ -11,7 +11,7 @@ bool KeyboardCursor::Ready() const
 {
     const Game& game = logic_.game();
     return logic_.cellWidth > 0 && logic_.cellHeight > 0 && !game.won &&
-           game.interactionState != YinYangSpin;
+           logic_.interactionState != YinYangSpin;
 }
 
 bool KeyboardCursor::Show()
@@ -48,6 +48,7 @@ void KeyboardCursor::Press()
 
 void KeyboardCursor::Release()
 {
+    logic_.FinishPointerGlide();
     const int x = X(column) + heldX_;
     const int y = Y(row) + heldY_;
     logic_.OnLeftUp(x, y);
@@ -80,9 +81,12 @@ void KeyboardCursor::Arrow(int dr, int dc, bool shift)
         // on the pressed tile, as with a hand on the mouse.
         if (heldX_ == 0 && heldY_ == 0)
             logic_.OnMotion(X(column) + dc, Y(row) + dr, true);
+        const PixelPoint from{X(column) + heldX_, Y(row) + heldY_};
         heldX_ += dc * logic_.cellWidth;
         heldY_ += dr * logic_.cellHeight;
-        logic_.OnMotion(X(column) + heldX_, Y(row) + heldY_, true);
+        // The pointer glides over, as a hand would take it: the pressed line slides and the
+        // path's other lines follow the path under it.
+        logic_.GlidePointer(from, PixelPoint{X(column) + heldX_, Y(row) + heldY_});
         return;
     }
     if (!shift) {
@@ -96,11 +100,22 @@ void KeyboardCursor::Arrow(int dr, int dc, bool shift)
     }
     const Game& game = logic_.game();
     const Matrix before = game.board;
-    Press();
-    logic_.OnMotion(X(column) + dc, Y(row) + dr, true);
-    logic_.OnMotion(X(column) + dc * logic_.cellWidth, Y(row) + dr * logic_.cellHeight, true);
-    logic_.OnLeftUp(X(column) + dc * logic_.cellWidth, Y(row) + dr * logic_.cellHeight);
+    const Cell yy = logic_.YinYang();
+    const Cell to{WrapIndex(row + dr, n), WrapIndex(column + dc, n)};
+    Move move;
+    if (row == yy.row && column == yy.col)
+        move = Move::Torus(dc, dr);
+    else if (game.gameType == TypeZen)
+        // Every move of a zen game carries a tile onto the next one by the zen rule.
+        move = Move::Zen(Cell{row, column}, to);
+    else if (dc != 0)
+        move = Move::Row(row, dc);
+    else
+        move = Move::Column(column, dr);
+    // The mouse's marks and tilt give way to the keys.
     logic_.OnLeaveWindow();
+    logic_.TakeBackgroundOf(row, column);
+    logic_.PlayMove(move);
     if (!(game.board == before)) {
         row = WrapIndex(row + dr, n);
         column = WrapIndex(column + dc, n);
@@ -124,7 +139,7 @@ void KeyboardCursor::Enter()
         return;
     }
     Press();
-    if (game.interactionState == PathDrag) {
+    if (logic_.interactionState == PathDrag) {
         holding_ = true;
         heldX_ = heldY_ = 0;
         return;
@@ -132,6 +147,11 @@ void KeyboardCursor::Enter()
     // Not a path: let go where it was taken, which changes nothing on the board.
     logic_.OnLeftUp(X(column), Y(row));
     logic_.OnLeaveWindow();
+}
+
+void KeyboardCursor::Settle()
+{
+    logic_.FinishSpin();
 }
 
 bool KeyboardCursor::Escape()
@@ -162,9 +182,7 @@ bool KeyboardCursor::FollowHint()
     const int dr = board_effects::ShortestWrap(m.toRow - m.fromRow, n);
     const int dc = board_effects::ShortestWrap(m.toCol - m.fromCol, n);
     // The hint's move with a drag's bookkeeping, as if released on its target.
-    game.PlayMove(hint::boardMove(m, game.board, game.gameType));
-    logic_.host().UpdateTopWindowUI();
-    logic_.host().RefreshTopWindow();
+    logic_.PlayMove(hint::boardMove(m, game.board, game.gameType));
     row = WrapIndex(r + (m.isRowShift() ? 0 : dr), n);
     column = WrapIndex(c + (m.isRowShift() ? dc : 0), n);
     return true;

@@ -4,9 +4,11 @@
 
 class BoardLogic;
 
-// Playing the board from the keyboard. The cursor marks one cell; its moves go through the
-// same steps as the mouse's, so that a key does exactly what the matching drag or click
-// does (sounds, move count, undo entry, the hint, completion, automatic hint).
+// Playing the board from the keyboard. The cursor marks one cell. A shifted arrow plays its
+// move through the game's one entry point, with the bookkeeping of the matching drag
+// (sounds, move count, undo entry, the hint, completion, automatic hint), and the board
+// shows it sliding into place. A held path and the yin-yang's exchange go through the
+// mouse's own steps: the path follows a pointer, the exchange is the double click's spin.
 class KeyboardCursor {
   public:
     explicit KeyboardCursor(BoardLogic& logic) : logic_(logic) {}
@@ -28,6 +30,9 @@ class KeyboardCursor {
     bool Escape();
     // Plays the next move of the hint on show. False when no hint move is shown.
     bool FollowHint();
+    // A key came: an exchange of the yin-yang's lines still running ends at once, so that
+    // keys pressed quickly do what the same keys pressed slowly do.
+    void Settle();
     // Whether a path is held by the keyboard.
     bool HoldingPath() const { return holding_; }
     // The pointer moved over the board: the mouse takes over.

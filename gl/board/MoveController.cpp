@@ -36,11 +36,10 @@ int MoveController::PathOf(Cell cell) const
 
 void MoveController::Update(int y, int x)
 {
-    const Game& game = canvas_.game();
     if (!prepared_) {
-        if (game.rowDrag)
+        if (canvas_.rowDrag)
             prepared_ = true;
-        if (game.columnDrag) {
+        if (canvas_.columnDrag) {
             prepared_ = true;
             for (auto& path : columnPaths_)
                 std::stable_sort(path.begin(), path.end(),

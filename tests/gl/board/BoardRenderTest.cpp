@@ -297,7 +297,7 @@ TEST_F(BoardRender, PaintingChangesNothing)
     logic.OnLeftDown(x, y);
     logic.OnLeftUp(x, y);
     logic.OnLeftDoubleClick(x, y);
-    ASSERT_EQ(game.interactionState, YinYangSpin);
+    ASSERT_EQ(logic.interactionState, YinYangSpin);
     game.won = true;
 
     const Matrix board = game.board;
@@ -313,7 +313,7 @@ TEST_F(BoardRender, PaintingChangesNothing)
         Render();
     }
     EXPECT_EQ(game.board, board);
-    EXPECT_EQ(game.interactionState, YinYangSpin);
+    EXPECT_EQ(logic.interactionState, YinYangSpin);
     EXPECT_EQ(logic.SpinExchanges(), 0);
     EXPECT_EQ(logic.blinkPhase, phase);
     EXPECT_EQ(logic.endBlinkCount, 0);

@@ -69,6 +69,24 @@ template <typename Store> class GameFixture : public ::testing::Test {
     // Puts the board one row move away from the goal and makes that move.
     void WinByMove()
     {
+        if (game->gameType == TypeZen) {
+            // A zen game moves only by the zen rule: one zen move away, and the one back.
+            Matrix start = game->goalBoard;
+            ApplyMove(start, Move::Zen({0, 0}, {0, 1}));
+            const int n = static_cast<int>(game->boardSize);
+            for (int from = 0; from < n; ++from)
+                for (int to = 0; to < n; ++to) {
+                    Matrix back = start;
+                    const Move move = Move::Zen({0, from}, {0, to});
+                    ApplyMove(back, move);
+                    if (back.equals(game->goalBoard)) {
+                        game->board = start;
+                        game->PlayMove(move);
+                        return;
+                    }
+                }
+            FAIL() << "no zen move back to the goal";
+        }
         game->board = game->goalBoard;
         game->board.rotateRow(1, 0);
         game->PlayMove(Move::Row(0, -1));

@@ -72,6 +72,8 @@ TEST(Move, EveryKindMovesTheTilesItShould)
         {"path missing lines stay", kSmall, Move::Path(true, {3}), kSmall},
         // The k-th tile left of the yin-yang trades with the k-th below it.
         {"exchange", kSmall, Move::Exchange(), {{1, 5, 3}, {7, 0, 2}, {6, 4, 8}}},
+        // The yin-yang is on no path: carrying a tile onto it moves nothing.
+        {"zen onto the yin-yang", kZen, Move::Zen({0, 2}, {2, 2}), kZen},
         // Code 3 goes where code 6 was in every row but the yin-yang's.
         {"zen along rows",
          kZen,

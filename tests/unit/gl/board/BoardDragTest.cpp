@@ -39,9 +39,9 @@ TEST_F(BoardTest, RowDragMovesByRoundedCells)
         const Matrix before = game->board;
         logic->OnLeftDown(X(p.col), Y(p.row));
         logic->OnMotion(X(p.col) + 30, Y(p.row) + 10, true);
-        EXPECT_TRUE(game->rowDrag);
-        EXPECT_FALSE(game->columnDrag);
-        EXPECT_EQ(game->interactionState, LineDrag);
+        EXPECT_TRUE(logic->rowDrag);
+        EXPECT_FALSE(logic->columnDrag);
+        EXPECT_EQ(logic->interactionState, LineDrag);
         logic->OnMotion(X(p.col) + c.releaseDx, Y(p.row) + 10, true);
         EXPECT_EQ(logic->dragTo.y, logic->dragFrom.y) << "vertical movement is ignored";
         logic->OnLeftUp(X(p.col) + c.releaseDx, Y(p.row) + 10);
@@ -49,8 +49,8 @@ TEST_F(BoardTest, RowDragMovesByRoundedCells)
         EXPECT_EQ(game->board, RowRotated(before, c.cells, p.row)) << c.releaseDx;
         EXPECT_EQ(game->moveCount, c.cells == 0 ? 0 : 1) << c.releaseDx;
         EXPECT_EQ(game->undoStack.size(), 1u) << "the press pushes a snapshot either way";
-        EXPECT_EQ(game->interactionState, Idle);
-        EXPECT_FALSE(game->rowDrag || game->columnDrag);
+        EXPECT_EQ(logic->interactionState, Idle);
+        EXPECT_FALSE(logic->rowDrag || logic->columnDrag);
         EXPECT_EQ(logic->dragFrom, PixelPoint{});
         EXPECT_FALSE(host.captured);
         EXPECT_FALSE(game->autoHintTimer.fired);
@@ -87,10 +87,10 @@ TEST_F(BoardTest, EqualDistancesDecideNothingUntilTheNextMotion)
     const int y = Y(p.row);
     logic->OnLeftDown(x, y);
     logic->OnMotion(x + 20, y + 20, true);
-    EXPECT_FALSE(game->rowDrag || game->columnDrag);
+    EXPECT_FALSE(logic->rowDrag || logic->columnDrag);
     logic->OnMotion(x + 20, y + 25, true);
-    EXPECT_TRUE(game->columnDrag);
-    EXPECT_FALSE(game->rowDrag);
+    EXPECT_TRUE(logic->columnDrag);
+    EXPECT_FALSE(logic->rowDrag);
     EXPECT_EQ(logic->dragTo.x, logic->dragFrom.x);
 }
 
@@ -135,7 +135,7 @@ TEST_F(BoardTest, WholeTorusDragFarBeyondTheLeftEdgeStillFollowsThePointer)
     // Seven cells to the left: the same as three to the right on the torus.
     logic->OnLeftDown(X(yy.col), Y(yy.row));
     logic->OnMotion(X(yy.col) - 5, Y(yy.row), true);
-    ASSERT_EQ(game->interactionState, BoardDrag);
+    ASSERT_EQ(logic->interactionState, BoardDrag);
     logic->OnMotion(X(yy.col) - 560, Y(yy.row), true);
     logic->OnLeftUp(X(yy.col) - 560, Y(yy.row));
     Matrix expected = before;
@@ -156,16 +156,16 @@ TEST_F(BoardTest, YinYangRowIsRefusedInFixedAndZen)
         logic->OnMotion(X(column) + 60, Y(yy.row) + 5, true);
         logic->UpdateDragOffsets();
         if (type == TypeBasic) {
-            EXPECT_EQ(game->interactionState, LineDrag);
+            EXPECT_EQ(logic->interactionState, LineDrag);
             EXPECT_TRUE(logic->Shifts().goalTravelsX);
             EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 2.0 * 60 / 400);
         } else {
-            EXPECT_EQ(game->interactionState, DragRefused) << type;
-            EXPECT_FALSE(game->rowDrag);
+            EXPECT_EQ(logic->interactionState, DragRefused) << type;
+            EXPECT_FALSE(logic->rowDrag);
             const PixelPoint frozen = logic->dragTo;
             logic->OnMotion(X(column) + 5, Y(yy.row) + 90, true);
             EXPECT_EQ(logic->dragTo, frozen) << "motion is ignored for the rest of the press";
-            EXPECT_FALSE(game->columnDrag);
+            EXPECT_FALSE(logic->columnDrag);
             EXPECT_DOUBLE_EQ(logic->Shifts().goalOffsetX, 0.0);
         }
         logic->OnLeftUp(X(column) + 120, Y(yy.row) + 5);
@@ -253,7 +253,7 @@ TEST_F(BoardTest, PathMoveShiftsEveryRowOfThePathAsOneMove)
     logic->OnMotion(X(press.col), Y(press.row), false);
     ASSERT_EQ(logic->markedCells.size(), 4u);
     logic->OnLeftDown(X(press.col), Y(press.row));
-    ASSERT_EQ(game->interactionState, PathDrag);
+    ASSERT_EQ(logic->interactionState, PathDrag);
     ASSERT_NE(logic->pathMove, nullptr);
     logic->OnMotion(X(press.col) + (aim.col > press.col ? 30 : -30), Y(press.row), true);
     logic->OnMotion(X(aim.col), Y(press.row), true);
@@ -295,7 +295,7 @@ TEST_F(BoardTest, DoubleClickOnAFilledPathDragsASingleLine)
     logic->OnLeftUp(X(p.col), Y(p.row));
     logic->OnMotion(X(p.col), Y(p.row), false);
     logic->OnLeftDoubleClick(X(p.col), Y(p.row));
-    EXPECT_EQ(game->interactionState, LineDrag);
+    EXPECT_EQ(logic->interactionState, LineDrag);
     EXPECT_EQ(logic->pathMove, nullptr);
 }
 
@@ -311,7 +311,7 @@ TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
         logic->OnLeftDown(X(yy.col), Y(yy.row));
         logic->OnLeftUp(X(yy.col), Y(yy.row));
         logic->OnLeftDoubleClick(X(yy.col), Y(yy.row));
-        ASSERT_EQ(game->interactionState, YinYangSpin);
+        ASSERT_EQ(logic->interactionState, YinYangSpin);
         while (logic->SpinInProgress()) {
             clock.now += c.frameMs;
             logic->ExchangeSpinCells();
@@ -325,7 +325,7 @@ TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
         EXPECT_EQ(game->board, expected) << c.frameMs;
         EXPECT_EQ(logic->YinYang(), yy);
         EXPECT_EQ(logic->SpinExchanges(), 5);
-        EXPECT_EQ(game->interactionState, Idle);
+        EXPECT_EQ(logic->interactionState, Idle);
     }
 }
 
@@ -360,3 +360,116 @@ TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
 }
 
 } // namespace
+
+// A move made at once (keys, a followed hint) keeps the rules a drag keeps: the same
+// one-cell drag with the mouse and the matching move given to the game leave the same
+// board, move count and undo depth, refusals included.
+TEST_F(BoardTest, MoveMadeAtOnceKeepsTheRulesOfTheDrag)
+{
+    struct Case {
+        const char* what;
+        int type;
+        Cell fromYinYang; // the pressed cell, relative to the yin-yang
+        Cell step;        // one cell: (0, +-1) along the row, (+-1, 0) along the column
+        // The move given to the game for that drag, from the pressed cell and the yin-yang.
+        std::function<Move(Cell, Cell)> move;
+    };
+    const auto lineMove = [](Cell at, Cell step) {
+        return step.col != 0 ? Move::Row(at.row, step.col) : Move::Column(at.col, step.row);
+    };
+    const std::vector<Case> cases = {
+        {"basic row",
+         TypeBasic,
+         {1, 2},
+         {0, 1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, 1});
+         }},
+        {"basic yin-yang's row",
+         TypeBasic,
+         {0, 1},
+         {0, -1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, -1});
+         }},
+        {"basic torus", TypeBasic, {0, 0}, {1, 0}, [](Cell, Cell) { return Move::Torus(0, 1); }},
+        {"fixed column",
+         TypeFixed,
+         {2, 1},
+         {-1, 0},
+         [&](Cell at, Cell) {
+             return lineMove(at, {-1, 0});
+         }},
+        {"fixed yin-yang's row",
+         TypeFixed,
+         {0, 2},
+         {0, 1},
+         [&](Cell at, Cell) {
+             return lineMove(at, {0, 1});
+         }},
+        {"fixed yin-yang's column",
+         TypeFixed,
+         {1, 0},
+         {1, 0},
+         [&](Cell at, Cell) {
+             return lineMove(at, {1, 0});
+         }},
+        {"fixed torus", TypeFixed, {0, 0}, {0, 1}, [](Cell, Cell) { return Move::Torus(1, 0); }},
+        {"zen row",
+         TypeZen,
+         {1, 1},
+         {0, 1},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{at.row, WrapIndex(at.col + 1, 5)});
+         }},
+        {"zen column",
+         TypeZen,
+         {2, 1},
+         {-1, 0},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{WrapIndex(at.row - 1, 5), at.col});
+         }},
+        {"zen yin-yang's row",
+         TypeZen,
+         {0, 2},
+         {0, -1},
+         [](Cell at, Cell) {
+             return Move::Zen(at, Cell{at.row, WrapIndex(at.col - 1, 5)});
+         }},
+        {"zen torus", TypeZen, {0, 0}, {-1, 0}, [](Cell, Cell) { return Move::Torus(0, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deal(5, c.type, 4);
+        const Matrix start = game->board;
+        const Cell yy = logic->YinYang();
+        const Cell at{WrapIndex(yy.row + c.fromYinYang.row, 5),
+                      WrapIndex(yy.col + c.fromYinYang.col, 5)};
+        const int x = X(at.col);
+        const int y = Y(at.row);
+        DragTo(x, y, x + c.step.col * logic->cellWidth, y + c.step.row * logic->cellHeight);
+        const Matrix dragged = game->board;
+        const int draggedMoves = game->moveCount;
+        const std::size_t draggedUndo = game->undoStack.size();
+
+        Deal(5, c.type, 4);
+        ASSERT_EQ(game->board, start);
+        game->PlayMove(c.move(at, yy));
+        EXPECT_EQ(game->board, dragged);
+        EXPECT_EQ(game->moveCount, draggedMoves);
+        EXPECT_EQ(game->undoStack.size(), draggedUndo);
+    }
+
+    // No drag of a zen game slides a single line or a path: the game refuses such a move
+    // as it refuses a drag along the yin-yang's row, press counted, board unchanged.
+    Deal(5, TypeZen, 4);
+    const Matrix start = game->board;
+    const Cell off = OffLines();
+    for (const Move& m :
+         {Move::Row(off.row, 1), Move::Column(off.col, -1), Move::Path(true, {1, 0, 0, 2, 0})}) {
+        game->PlayMove(m);
+        EXPECT_EQ(game->board, start);
+    }
+    EXPECT_EQ(game->moveCount, 0);
+    EXPECT_EQ(game->undoStack.size(), 3u);
+}

@@ -166,12 +166,12 @@ TEST(BoardTick, YinYangSpinCountsTheSameAtAnyFrameRate)
         w.logic->OnLeftDown(w.X(yy.col), w.Y(yy.row));
         w.logic->OnLeftUp(w.X(yy.col), w.Y(yy.row));
         w.logic->OnLeftDoubleClick(w.X(yy.col), w.Y(yy.row));
-        ASSERT_EQ(w.game->interactionState, YinYangSpin);
+        ASSERT_EQ(w.logic->interactionState, YinYangSpin);
         std::vector<int> counts;
         std::vector<int> states;
         RunFrames(w, gaps, samples, 1200, [&](Clock) {
             counts.push_back(w.logic->SpinExchanges());
-            states.push_back(w.game->interactionState);
+            states.push_back(w.logic->interactionState);
         });
         EXPECT_EQ(counts, expected) << gaps.front();
         EXPECT_EQ(states[5], YinYangSpin) << "the spin lasts its whole second";
@@ -327,7 +327,7 @@ TEST(BoardTick, PathGlideSettlesWhileThePointerRests)
     const Cell aim = g.paths[3][0];
     w.logic->OnMotion(w.X(press.col), w.Y(press.row), false);
     w.logic->OnLeftDown(w.X(press.col), w.Y(press.row));
-    ASSERT_EQ(g.interactionState, PathDrag);
+    ASSERT_EQ(w.logic->interactionState, PathDrag);
     w.logic->OnMotion(w.X(press.col) + (aim.col > press.col ? 30 : -30), w.Y(press.row), true);
     w.logic->OnMotion(w.X(aim.col), w.Y(press.row), true);
     // Keep the hover tilt out of it: the pointer is captured, the tile was hovered.

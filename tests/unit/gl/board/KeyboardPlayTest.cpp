@@ -79,13 +79,23 @@ class KeyboardPlayTest : public BoardTest {
         keys->cursor.visible = true;
     }
 
+    // A key, then time for whatever it set going (a slide, the exchange's spin) to end; or,
+    // when quick, only a frame's time, so that the next key comes while it still runs.
     void Press(const Key& k)
     {
         keys->OnKey(k.code, k.control, k.shift);
-        // The exchange of the yin-yang runs on the clock.
+        clock.now += quick ? 16 : 1100;
+        board_effects::Tick(*logic);
+    }
+
+    // Lets everything still running come to rest.
+    void Settle()
+    {
         clock.now += 1100;
         board_effects::Tick(*logic);
     }
+
+    bool quick = false;
 
     std::vector<Command> commands;
     std::unique_ptr<GameKeys> keys;
@@ -207,68 +217,117 @@ TEST_F(KeyboardPlayTest, KeysPlayTheBoardAsTheMouseDoes)
          1,
          1,
          {0, 1}},
+        {"a shift right after enter on the yin-yang: the exchange is made first",
+         TypeBasic,
+         {0, 0},
+         {{WXK_RETURN}, right},
+         [](const Matrix& b, Cell yy) { return TorusMoved(Exchanged(b, yy), 0, 1); },
+         0,
+         2,
+         {0, 1}},
+        {"a zen game carries the tile by the zen rule",
+         TypeZen,
+         {1, 1},
+         {right, down},
+         [](const Matrix& b, Cell yy) {
+             Matrix m = b;
+             const Cell at{WrapIndex(yy.row + 1, 5), WrapIndex(yy.col + 1, 5)};
+             const Cell right{at.row, WrapIndex(at.col + 1, 5)};
+             ApplyMove(m, Move::Zen(at, right));
+             ApplyMove(m, Move::Zen(right, Cell{WrapIndex(right.row + 1, 5), right.col}));
+             return m;
+         },
+         2,
+         2,
+         {2, 2}},
+        {"a zen game's yin-yang column stays",
+         TypeZen,
+         {2, 0},
+         {down},
+         [](const Matrix& b, Cell) { return b; },
+         0,
+         1,
+         {2, 0}},
+        {"a zen game's torus moves",
+         TypeZen,
+         {0, 0},
+         {left},
+         [](const Matrix& b, Cell) { return TorusMoved(b, 0, -1); },
+         0,
+         1,
+         {0, -1}},
     };
-    for (const Case& c : cases) {
-        Start(5, c.type);
-        const Cell yy = logic->YinYang();
-        const Matrix before = game->board;
-        Cursor(Cell{WrapIndex(yy.row + c.fromYinYang.row, 5),
-                    WrapIndex(yy.col + c.fromYinYang.col, 5)});
-        for (const Key& k : c.keys)
-            Press(k);
-        EXPECT_EQ(game->board, c.board(before, yy)) << c.name;
-        EXPECT_EQ(game->moveCount, c.moves) << c.name;
-        EXPECT_EQ(game->undoStack.size(), c.undo) << c.name;
-        EXPECT_EQ(keys->cursor.row, WrapIndex(yy.row + c.cursorFromYinYang.row, 5)) << c.name;
-        EXPECT_EQ(keys->cursor.column, WrapIndex(yy.col + c.cursorFromYinYang.col, 5)) << c.name;
-        EXPECT_EQ(game->interactionState, Idle) << c.name;
-        EXPECT_FALSE(host.captured) << c.name;
-    }
+    // Keys pressed slowly and keys pressed while the last one's slide or spin still runs
+    // end the same.
+    for (const bool fast : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fast ? "quick keys" : "slow keys");
+            quick = fast;
+            Start(5, c.type);
+            const Cell yy = logic->YinYang();
+            const Matrix before = game->board;
+            Cursor(Cell{WrapIndex(yy.row + c.fromYinYang.row, 5),
+                        WrapIndex(yy.col + c.fromYinYang.col, 5)});
+            for (const Key& k : c.keys)
+                Press(k);
+            Settle();
+            EXPECT_EQ(game->board, c.board(before, yy)) << c.name;
+            EXPECT_EQ(game->moveCount, c.moves) << c.name;
+            EXPECT_EQ(game->undoStack.size(), c.undo) << c.name;
+            EXPECT_EQ(keys->cursor.row, WrapIndex(yy.row + c.cursorFromYinYang.row, 5)) << c.name;
+            EXPECT_EQ(keys->cursor.column, WrapIndex(yy.col + c.cursorFromYinYang.col, 5))
+                << c.name;
+            EXPECT_EQ(logic->interactionState, Idle) << c.name;
+            EXPECT_FALSE(host.captured) << c.name;
+        }
 }
 
 // A tile whose colour fills a whole path: Enter takes the path, arrows carry it, Enter
 // lets it go. The board ends as the same drag with the mouse leaves it.
 TEST_F(KeyboardPlayTest, PathMoveEqualsTheMouseDrag)
 {
-    for (const int type : {TypeBasic, TypeZen}) {
-        for (const std::vector<int>& arrows :
-             {std::vector<int>{WXK_RIGHT}, std::vector<int>{WXK_UP, WXK_UP}}) {
-            Start(5, type, 3);
-            // Every path complete (not yet checked, so not won): every tile may take its path.
-            game->board = logic->AlignedGoal();
-            const Matrix start = game->board;
-            const Cell yy = logic->YinYang();
-            const Cell at{WrapIndex(yy.row + 2, 5), WrapIndex(yy.col + 1, 5)};
+    for (const bool fast : {false, true})
+        for (const int type : {TypeBasic, TypeZen}) {
+            for (const std::vector<int>& arrows :
+                 {std::vector<int>{WXK_RIGHT}, std::vector<int>{WXK_UP, WXK_UP}}) {
+                SCOPED_TRACE(fast ? "quick keys" : "slow keys");
+                quick = fast;
+                Start(5, type, 3);
+                // Every path complete (not yet checked, so not won): every tile may take its path.
+                game->board = logic->AlignedGoal();
+                const Matrix start = game->board;
+                const Cell yy = logic->YinYang();
+                const Cell at{WrapIndex(yy.row + 2, 5), WrapIndex(yy.col + 1, 5)};
 
-            Cursor(at);
-            Press({WXK_RETURN});
-            EXPECT_TRUE(keys->cursor.HoldingPath()) << type;
-            EXPECT_EQ(game->interactionState, PathDrag) << type;
-            int dx = 0;
-            int dy = 0;
-            for (const int a : arrows) {
-                Press({a});
-                dx += a == WXK_RIGHT ? 1 : a == WXK_LEFT ? -1 : 0;
-                dy += a == WXK_DOWN ? 1 : a == WXK_UP ? -1 : 0;
+                Cursor(at);
+                Press({WXK_RETURN});
+                EXPECT_TRUE(keys->cursor.HoldingPath()) << type;
+                EXPECT_EQ(logic->interactionState, PathDrag) << type;
+                int dx = 0;
+                int dy = 0;
+                for (const int a : arrows) {
+                    Press({a});
+                    dx += a == WXK_RIGHT ? 1 : a == WXK_LEFT ? -1 : 0;
+                    dy += a == WXK_DOWN ? 1 : a == WXK_UP ? -1 : 0;
+                }
+                Press({WXK_RETURN});
+                EXPECT_FALSE(keys->cursor.HoldingPath());
+                const Matrix byKeys = game->board;
+                const int moves = game->moveCount;
+                const std::size_t undo = game->undoStack.size();
+
+                Start(5, type, 3);
+                game->board = start;
+                const int x = X(at.col);
+                const int y = Y(at.row);
+                logic->OnMotion(x, y, false);
+                DragTo(x, y, x + dx * logic->cellWidth, y + dy * logic->cellHeight);
+                EXPECT_EQ(byKeys, game->board) << type << " " << arrows.size();
+                EXPECT_NE(byKeys, start) << "the path moved";
+                EXPECT_EQ(moves, game->moveCount);
+                EXPECT_EQ(undo, game->undoStack.size());
             }
-            Press({WXK_RETURN});
-            EXPECT_FALSE(keys->cursor.HoldingPath());
-            const Matrix byKeys = game->board;
-            const int moves = game->moveCount;
-            const std::size_t undo = game->undoStack.size();
-
-            Start(5, type, 3);
-            game->board = start;
-            const int x = X(at.col);
-            const int y = Y(at.row);
-            logic->OnMotion(x, y, false);
-            DragTo(x, y, x + dx * logic->cellWidth, y + dy * logic->cellHeight);
-            EXPECT_EQ(byKeys, game->board) << type << " " << arrows.size();
-            EXPECT_NE(byKeys, start) << "the path moved";
-            EXPECT_EQ(moves, game->moveCount);
-            EXPECT_EQ(undo, game->undoStack.size());
         }
-    }
 }
 
 // Escape lets a held path go where it stands; with none held it closes a card, and on the
@@ -289,7 +348,7 @@ TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
     Press({WXK_LEFT});
     Press({WXK_ESCAPE});
     EXPECT_FALSE(keys->cursor.HoldingPath());
-    EXPECT_EQ(game->interactionState, Idle);
+    EXPECT_EQ(logic->interactionState, Idle);
     EXPECT_EQ(game->moveCount, 1);
     EXPECT_EQ(commands.size(), 1u) << "the first Escape only let the path go";
 

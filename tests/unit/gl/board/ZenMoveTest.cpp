@@ -30,7 +30,7 @@ class ZenMoveTest : public BoardTest {
         const int x0 = X(from.col);
         const int y0 = Y(from.row);
         logic->OnLeftDown(x0, y0);
-        ASSERT_EQ(game->interactionState, PathDrag);
+        ASSERT_EQ(logic->interactionState, PathDrag);
         logic->OnMotion(x0 + (alongRow ? 7 : 0), y0 + (alongRow ? 0 : 7), true);
         logic->OnMotion(X(to.col), Y(to.row), true);
         auto* move = dynamic_cast<FullPathMove*>(logic->pathMove.get());
