@@ -2,6 +2,7 @@
 #include "TestAudioFiles.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 using namespace testaudio;
 
@@ -153,4 +154,119 @@ TEST(WavReader, RefusesWhatIsNoWaveFile)
         EXPECT_FALSE(WavReader::Decode(dir / "file.wav").has_value());
     }
     EXPECT_FALSE(WavReader::Decode(dir / "missing.wav").has_value());
+}
+
+namespace {
+
+// The file with `chunk` (id, size field, body and its pad byte) put in at `at`.
+Bytes InsertChunk(Bytes file, std::size_t at, const char* id, std::uint32_t size, Bytes body)
+{
+    Bytes chunk(id, id + 4);
+    for (int i = 0; i < 4; ++i)
+        chunk.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+    return file;
+}
+
+Bytes Patch16(Bytes file, std::size_t at, std::uint16_t value)
+{
+    file[at] = static_cast<std::uint8_t>(value);
+    file[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    return file;
+}
+
+constexpr std::size_t fmtBody = 20;   // where the plain "fmt " chunk's fields begin
+constexpr std::size_t dataChunk = 36; // where the plain "data" chunk begins
+
+} // namespace
+
+TEST(WavReader, WalksTheChunksAndRefusesDamagedHeaders)
+{
+    const Bytes mono = MakeWav(Plain(1, 16)).file;
+    const Bytes ext = MakeWav(Ext(2, 16, 0x3)).file;
+    Bytes dataFirst(mono.begin(), mono.begin() + 12);
+    dataFirst.insert(dataFirst.end(), mono.begin() + dataChunk, mono.end());
+    dataFirst.insert(dataFirst.end(), mono.begin() + 12, mono.begin() + dataChunk);
+
+    struct Case {
+        const char* name;
+        Bytes file;
+        int frames; // -1 when the file must be refused
+    };
+    const std::vector<Case> cases = {
+        {"an odd-sized chunk before the format, with its pad byte",
+         InsertChunk(mono, 12, "LIST", 3, {'a', 'b', 'c', 0}), 1000},
+        {"an unknown chunk between format and samples",
+         InsertChunk(mono, dataChunk, "fact", 4, {1, 2, 3, 4}), 1000},
+        {"an unknown chunk running past the end of the file",
+         InsertChunk(mono, 12, "junk", 0xFFFFFFF0, {}), -1},
+        {"samples before the format", dataFirst, -1},
+        {"two format chunks",
+         InsertChunk(mono, 12, "fmt ", 16, Bytes(mono.begin() + fmtBody, mono.begin() + dataChunk)),
+         -1},
+        {"no channels", Patch16(mono, fmtBody + 2, 0), -1},
+        {"block size that is no frame", Patch16(mono, fmtBody + 12, 3), -1},
+        {"12-bit samples", Patch16(mono, fmtBody + 14, 12), -1},
+        {"compressed samples", Patch16(mono, fmtBody, 2), -1},
+        {"extensible, extension too short", Patch16(ext, fmtBody + 16, 10), -1},
+        {"extensible float samples", Patch16(ext, fmtBody + 24, 3), -1},
+        {"extensible with a foreign sub-format", Patch16(ext, fmtBody + 30, 0x11), -1},
+        {"no samples chunk", Bytes(mono.begin(), mono.begin() + dataChunk), -1},
+        {"not WAVE", Patch16(mono, 8, 0x5858), -1},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(dir / "case.wav", c.file);
+        const auto pcm = WavReader::Decode(dir / "case.wav");
+        if (c.frames < 0) {
+            EXPECT_FALSE(pcm.has_value());
+            continue;
+        }
+        ASSERT_TRUE(pcm.has_value());
+        EXPECT_EQ(pcm->frames(), static_cast<std::size_t>(c.frames));
+        const Bytes samples = MakeWav(Plain(1, 16)).samples;
+        EXPECT_TRUE(std::equal(pcm->bytes.begin(), pcm->bytes.end(), samples.begin()));
+    }
+}
+
+// Every kind of file the game plays comes out as libsndfile reads it, in 16 bits unless
+// the buffer keeps 8.
+TEST(WavReader, SamplesMatchLibsndfile)
+{
+    const std::vector<WavLayout> layouts = {
+        Plain(1, 8),      Plain(2, 16),     Plain(1, 24),      Plain(2, 32),
+        Ext(4, 8, 0x33),  Ext(2, 16, 0x30), Ext(2, 8, 0x30),   Ext(6, 24, 0x3F),
+        Ext(2, 16, 0x31), Ext(2, 16, 0x60), Ext(8, 32, 0x63F),
+    };
+    TempFolder dir;
+    for (const WavLayout& layout : layouts) {
+        SCOPED_TRACE(std::to_string(layout.channels) + " channels, " + std::to_string(layout.bits) +
+                     " bits, mask " + std::to_string(layout.channelMask));
+        WriteFile(dir / "file.wav", MakeWav(layout).file);
+        const auto pcm = WavReader::Decode(dir / "file.wav");
+        ASSERT_TRUE(pcm.has_value());
+
+        SF_INFO info{};
+        SNDFILE* file = sf_open((dir / "file.wav").c_str(), SFM_READ, &info);
+        ASSERT_NE(file, nullptr);
+        std::vector<short> want(static_cast<std::size_t>(info.frames * info.channels));
+        EXPECT_EQ(sf_readf_short(file, want.data(), info.frames), info.frames);
+        int map[2] = {0, 0};
+        const bool rear = info.channels == 2 &&
+                          sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map, sizeof map) == SF_TRUE &&
+                          map[0] == SF_CHANNEL_MAP_REAR_LEFT && map[1] == SF_CHANNEL_MAP_REAR_RIGHT;
+        sf_close(file);
+
+        EXPECT_EQ(pcm->format == "AL_FORMAT_REAR16", rear);
+        ASSERT_EQ(pcm->frames(), static_cast<std::size_t>(info.frames));
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const int got =
+                pcm->bytesPerSample == 1
+                    ? (pcm->bytes[i] - 128) * 256
+                    : static_cast<std::int16_t>(pcm->bytes[2 * i] | pcm->bytes[2 * i + 1] << 8);
+            ASSERT_EQ(got, want[i]) << "sample " << i;
+        }
+    }
 }
