@@ -60,6 +60,9 @@ bool BoardTextures::Build()
 bool BoardTextures::Build(const TextureSet& set, const std::vector<wxImage>& tileImages)
 {
     Release();
+    // The old textures go once the frames that drew them are done; that is before the new
+    // ones are made.
+    glFinish();
     tiles.assign(tileImages.size() + 1, 0);
     glGenTextures(static_cast<GLsizei>(tiles.size()), tiles.data());
     const std::vector<const pictures::Picture*> order = UploadOrder();

@@ -154,6 +154,9 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
             Regenerate(names[std::string(picture->name)]);
     Regenerate(backWindow.backgroundTexture);
     Regenerate(backWindow.yinYangTexture);
+    // The driver frees deleted textures only once the frames that used them are done:
+    // finish them now, so that the old textures are gone before the new ones are made.
+    glFinish();
     if (firstLoad) {
         for (const pictures::Picture* picture : Group('B')) {
             TextureName& name = names[std::string(picture->name)];
