@@ -22,9 +22,9 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 cd "$root"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDRAVO_FUZZ=ON -DDRAVO_HEADLESS=ON -DDRAVO_BUILD_DATA=OFF -DDRAVO_AREAS="model;ui;fuzz" \
+    -DDRAVO_FUZZ=ON -DDRAVO_HEADLESS=ON -DDRAVO_BUILD_DATA=OFF -DDRAVO_AREAS="model;ui;sound;fuzz" \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
-targets=(fuzz_layout fuzz_colours fuzz_savedgame)
+targets=(fuzz_layout fuzz_colours fuzz_savedgame fuzz_wav)
 cmake --build "$build" --target "${targets[@]}" -j2
 
 # The targets run side by side: each is one process on one core, and a CI machine has two
