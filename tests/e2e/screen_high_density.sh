@@ -32,6 +32,24 @@ ss_wait_dialog "$pid" start
 # On the picture, away from the buttons (they show only once a name is typed).
 read -r x y <<<"$(ss_point start torus:)"
 moved_by_drag "$SS_WID" "$x" "$y" 120 -80 "the start screen"
+# The start screen draws its double-size pictures too: its wordmark, where nothing else
+# draws once the name is asked for, is the double-size picture pixel for pixel.
+rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'; }
+mark="560x160+160+80" # the wordmark in device pixels of the window
+convert "$(gs_data)/START@2x.png" -crop "$mark" +repage "$E2E_WORK/mark-sharp.png"
+convert "$(gs_data)/START.png" -filter Triangle -resize 200% -crop "$mark" +repage \
+    "$E2E_WORK/mark-soft.png"
+eval "$(xdotool getwindowgeometry --shell "$SS_WID")"
+for i in $(seq 60); do
+    e2e_screenshot "$E2E_WORK/start.png"
+    convert "$E2E_WORK/start.png" -crop "560x160+$((X + 160))+$((Y + 80))" +repage "$E2E_WORK/mark-shown.png"
+    sharp=$(rmse "$E2E_WORK/mark-shown.png" "$E2E_WORK/mark-sharp.png")
+    soft=$(rmse "$E2E_WORK/mark-shown.png" "$E2E_WORK/mark-soft.png")
+    awk -v s="$sharp" -v t="$soft" 'BEGIN { exit !(s != "" && t != "" && s < 0.03 && 3 * s < t) }' && break
+    [ "$i" -lt 60 ] ||
+        e2e_fail "the start screen is not drawn from the double-size picture (difference $sharp to it, $soft to the usual one magnified)"
+    sleep 0.25
+done
 ss_pass "$pid" "$SS_NAME" last
 gs_find_window "$pid"
 read -r _ _ bw bh <<<"$(gs_rect background:)"
@@ -85,7 +103,6 @@ convert "$E2E_WORK/title.png" -crop "600x110+$((GS_X + 40))+$((GS_Y + 50))" +rep
 convert "$(gs_data)/DV5/background@2x.png" -crop "$crop" +repage "$E2E_WORK/title-sharp.png"
 convert "$(gs_data)/DV5/background.png" -filter Triangle -resize 200% -crop "$crop" +repage \
     "$E2E_WORK/title-soft.png"
-rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'; }
 sharp=$(rmse "$E2E_WORK/title-shown.png" "$E2E_WORK/title-sharp.png")
 soft=$(rmse "$E2E_WORK/title-shown.png" "$E2E_WORK/title-soft.png")
 awk -v s="$sharp" -v t="$soft" 'BEGIN { exit !(s != "" && t != "" && s < 0.03 && 3 * s < t) }' ||

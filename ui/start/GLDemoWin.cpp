@@ -10,7 +10,7 @@ GLDemoWin::GLDemoWin(const LayoutRect& area, const std::string& pictureName)
     : GlSlaveWindow(nullptr, 255), pictureName_(pictureName)
 {
     rect = area;
-    picture_ = LoadImage(App().GetGame().DataPath(true), pictureName_, false);
+    picture_ = LoadImage(App().GetGame().DataPath(true), pictureName_, false, PictureScale());
     pictureOk_ = picture_.IsOk() && picture_.GetData() != nullptr;
 }
 

@@ -321,7 +321,7 @@ void GlStartWin::SetUpGl()
         const std::string root = App().GetGame().DataPath(true);
         const auto upload = [&](const char* file) -> TextureName {
             // A missing button picture leaves the button empty; no message.
-            const wxImage image = LoadImage(root, file, true);
+            const wxImage image = LoadImage(root, file, true, PictureScale());
             TextureName name = 0;
             glGenTextures(1, &name);
             if (!UploadTexture(image, name, TextureFormat::RGBA)) {

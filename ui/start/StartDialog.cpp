@@ -24,9 +24,9 @@ StartDialog::MessageFunction& Messages()
     return function;
 }
 
-wxImage LoadPicture(const std::string& folder, const std::string& name)
+wxImage LoadPicture(const std::string& folder, const std::string& name, double pictureScale)
 {
-    wxImage image = LoadImage(folder, name, true);
+    wxImage image = LoadImage(folder, name, true, pictureScale);
     if (!image.IsOk()) {
         StartDialog::ShowMessage("Problem loading " + name, "Message");
         throw StartDialog::LoadError("Problem loading " + name);
@@ -40,16 +40,9 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
 {
     Game& game = App().GetGame();
     const std::string root = game.DataPath(true);
-    mainImage = LoadPicture(root, mainPicture);
-
     closingForm = secondPicture.empty();
-    if (!closingForm) {
-        secondImage = LoadPicture(root, secondPicture);
-        newGameImage = LoadPicture(root, "newgame.png");
-        newGameOverImage = LoadPicture(root, "newgameover.png");
-        lastGameImage = LoadPicture(root, "lastgame.png");
-        lastGameOverImage = LoadPicture(root, "lastgameover.png");
-    }
+    // A missing picture stops the screen before its window exists.
+    LoadPictures(root, mainPicture, secondPicture, 1.0);
 
     layout = ReadLayoutFile(
         FindDataFile(root, closingForm ? "prozori-end.dat" : "prozori-start.dat"), false);
@@ -71,7 +64,24 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { canvas->SetFocus(); });
 
     BuildChildren();
+    // The window's scale is known only once it exists: a magnified screen reads its
+    // pictures again, at twice the size, before anything is drawn.
+    if (TakesDoubleSize(PictureScale()))
+        LoadPictures(root, mainPicture, secondPicture, PictureScale());
     Centre(wxBOTH);
+}
+
+void StartDialog::LoadPictures(const std::string& root, const std::string& mainPicture,
+                               const std::string& secondPicture, double pictureScale)
+{
+    mainImage = LoadPicture(root, mainPicture, pictureScale);
+    if (closingForm)
+        return;
+    secondImage = LoadPicture(root, secondPicture, pictureScale);
+    newGameImage = LoadPicture(root, "newgame.png", pictureScale);
+    newGameOverImage = LoadPicture(root, "newgameover.png", pictureScale);
+    lastGameImage = LoadPicture(root, "lastgame.png", pictureScale);
+    lastGameOverImage = LoadPicture(root, "lastgameover.png", pictureScale);
 }
 
 StartDialog::~StartDialog() = default;

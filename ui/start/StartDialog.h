@@ -56,6 +56,8 @@ class StartDialog : public wxDialog {
     std::unique_ptr<GlSlaveButton> lastGameButton;
 
   private:
+    void LoadPictures(const std::string& root, const std::string& mainPicture,
+                      const std::string& secondPicture, double pictureScale);
     void BuildChildren();
     void OnPaint(wxPaintEvent& event);
     void OnCharHook(wxKeyEvent& event);
