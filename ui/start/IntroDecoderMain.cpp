@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace {
 
 bool WriteAll(const void* data, std::size_t size)
@@ -37,6 +41,9 @@ int main(int argc, char** argv)
     }
     // A game that went away ends the decoder at its next write.
     std::signal(SIGPIPE, SIG_DFL);
+    // The game's own messages say what went wrong; the libraries' notes on each frame of a
+    // slightly odd file would only fill the player's terminal.
+    av_log_set_level(AV_LOG_ERROR);
 
     intropipe::Header header;
     IntroVideoDecoder decoder(argv[1], [&](const std::string& text, const std::string&) {

@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -159,13 +160,34 @@ bool IntroVideoDecoder::DecodeOne()
 
 void IntroVideoDecoder::Convert()
 {
-    const auto format = static_cast<AVPixelFormat>(frame_->format);
+    auto format = static_cast<AVPixelFormat>(frame_->format);
     if (frame_->width <= 0 || frame_->height <= 0 || format == AV_PIX_FMT_NONE)
         return;
+    // The old JPEG formats are the plain ones at full range: named so, the scaler converts
+    // them the same way without a warning for every frame.
+    bool fullRange = frame_->color_range == AVCOL_RANGE_JPEG;
+    static constexpr std::pair<AVPixelFormat, AVPixelFormat> kJpegFormats[] = {
+        {AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUV420P},
+        {AV_PIX_FMT_YUVJ422P, AV_PIX_FMT_YUV422P},
+        {AV_PIX_FMT_YUVJ444P, AV_PIX_FMT_YUV444P},
+        {AV_PIX_FMT_YUVJ440P, AV_PIX_FMT_YUV440P},
+        {AV_PIX_FMT_YUVJ411P, AV_PIX_FMT_YUV411P}};
+    for (const auto& [jpeg, plain] : kJpegFormats)
+        if (format == jpeg) {
+            format = plain;
+            fullRange = true;
+        }
+    SwsContext* const previous = scaler_;
     scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, format, kSize, kSize,
                                    AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler_ == nullptr)
         return;
+    if (scaler_ != previous || fullRange != scalerFullRange_) {
+        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+        sws_setColorspaceDetails(scaler_, coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
+                                 1 << 16, 1 << 16);
+        scalerFullRange_ = fullRange;
+    }
     std::uint8_t* target[4] = {picture_.data(), nullptr, nullptr, nullptr};
     int stride[4] = {kSize * 3, 0, 0, 0};
     if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, target, stride) <= 0)

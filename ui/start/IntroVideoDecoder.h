@@ -69,6 +69,7 @@ class IntroVideoDecoder {
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
+    bool scalerFullRange_ = false;
     int streamIndex_ = -1;
     bool drained_ = false;   // the end of the file was reached and the decoder flushed
     bool converted_ = false; // at least one frame is in picture_

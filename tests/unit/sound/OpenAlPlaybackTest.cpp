@@ -126,20 +126,27 @@ std::string WriteWaveConfig(const TempFolder& dir, const std::string& outFile)
     return conf;
 }
 
-// Frames and loudest sample of a WAV file, read with libsndfile.
-std::pair<sf_count_t, double> Measure(const std::string& path)
+// Frames and loudest sample of a WAV file, read with libsndfile; with `tailSeconds`, the
+// loudest sample of its last stretch only.
+std::pair<sf_count_t, double> Measure(const std::string& path, double tailSeconds = 0.0)
 {
     SF_INFO info{};
     SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
     if (f == nullptr)
         return {-1, 0.0};
+    const sf_count_t tailStart =
+        tailSeconds > 0.0
+            ? std::max<sf_count_t>(0, info.frames -
+                                          static_cast<sf_count_t>(tailSeconds * info.samplerate))
+            : 0;
     std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
     sf_count_t frames = 0;
     double peak = 0.0;
     for (sf_count_t got; (got = sf_readf_float(f, block.data(), 4096)) > 0;) {
-        frames += got;
-        for (sf_count_t i = 0; i < got * info.channels; ++i)
+        for (sf_count_t i = std::max<sf_count_t>(0, tailStart - frames) * info.channels;
+             i < got * info.channels; ++i)
             peak = std::max(peak, static_cast<double>(std::fabs(block[i])));
+        frames += got;
     }
     sf_close(f);
     return {frames, peak};
@@ -181,11 +188,14 @@ TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
     EXPECT_GT(peak, 0.2) << "the written mix is silent";
 }
 
-TEST(OpenAlPlayback, WritesNothingAudibleWhenNothingPlays)
+TEST(OpenAlPlayback, AStoppedSoundLeavesTheMixSilent)
 {
-    // The counterpart of the test above: the wave writer alone gives silence.
+    // The counterpart of the test above: once stopped, a sound adds nothing to the mix. The
+    // mixer may run between play and stop on a loaded machine, so only the mix written well
+    // after the stop is measured.
     TempFolder dir;
-    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 4);
+    // Two seconds long, so that a sound that went on playing would still fill the measured tail.
+    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 * 2);
     const std::string out = dir / "out.wav";
     const std::string conf = WriteWaveConfig(dir, out);
 
@@ -194,11 +204,11 @@ TEST(OpenAlPlayback, WritesNothingAudibleWhenNothingPlays)
         sound.play();
         sound.stop();
         Fact("playingAfterStop", sound.isPlaying());
-        Sleep(100);
+        Sleep(400);
     });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.fact("playingAfterStop"), "0");
-    const auto [frames, peak] = Measure(out);
+    const auto [frames, peak] = Measure(out, 0.15);
     EXPECT_GT(frames, 0);
     EXPECT_LT(peak, 0.05);
 }

@@ -227,9 +227,13 @@ TEST_F(IntroVideoReaderTest, ADecoderThatDiesEndsTheVideoAtTheFrameShown)
     const auto before = reader.picture();
     const pid_t pid = reader.decoderProcess();
     ASSERT_EQ(kill(pid, SIGKILL), 0);
-    EXPECT_FALSE(reader.NextFrame());
-    EXPECT_EQ(reader.nextFrameIndex(), 11);
-    EXPECT_EQ(reader.frameCount(), 11);
+    // The next frame was asked for while the tenth showed: where the socket's buffers are
+    // large, the helper may have sent it whole before it died, and it still shows.
+    int shownAfterTheKill = 0;
+    while (reader.NextFrame())
+        ASSERT_LE(++shownAfterTheKill, 1);
+    EXPECT_EQ(reader.nextFrameIndex(), 11 + shownAfterTheKill);
+    EXPECT_EQ(reader.frameCount(), 11 + shownAfterTheKill);
     EXPECT_EQ(reader.picture(), before) << "the last whole picture stays on screen";
     EXPECT_FALSE(reader.NextFrame());
     EXPECT_EQ(reader.decoderProcess(), -1);
