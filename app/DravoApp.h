@@ -23,6 +23,7 @@ class AppWindows;
 class AtomicFileConfig;
 class CommandDispatcher;
 class ConfigStoreReport;
+class GLWin;
 class GlCommandEvent;
 class SoundBank;
 class wxHtmlHelpController;
@@ -83,6 +84,9 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void OnGlCommand(GlCommandEvent& event);
     void OnChar(wxKeyEvent& event);
     std::string DataFilePath(const std::string& name) const;
+    // The board canvas of the main window, while there is one.
+    GLWin* Board() const;
+    void FinishBoardSpin();
 
     SystemClock clock_;
     StdRandom random_;

@@ -35,6 +35,18 @@ e2e_screenshot "$E2E_WORK/redone.png"
 gs_tiles_changed "$E2E_WORK/moved.png" "$E2E_WORK/redone.png" &&
     e2e_fail "redo did not make the move again"
 
+# Undo while the yin-yang spins: the exchange is made whole, as a move, before the undo
+# acts, so the undo takes back the exchange and leaves the redone board.
+read -r yr yc <<<"$(gs_yin_yang)" || e2e_fail "no yin-yang found"
+read -r yx yy <<<"$(gs_cell "$yr" "$yc")"
+xdotool mousemove "$yx" "$yy" click --repeat 2 --delay 80 1
+xdotool mousemove "$((ux - 3))" "$((uy - 2))" sleep 0.1 mousemove "$ux" "$uy" sleep 0.1 click 1
+gs_move 5 5
+sleep 2
+e2e_screenshot "$E2E_WORK/spin-undone.png"
+gs_tiles_changed "$E2E_WORK/redone.png" "$E2E_WORK/spin-undone.png" &&
+    e2e_fail "undo during the exchange's spin left a board other than the one before it"
+
 ss_quit game
 [ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
 # Row 0 (the last line of the text) turned two cells to the right of the goal.
