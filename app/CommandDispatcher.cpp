@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "CommandSurface.h"
 #include "Game.h"
+#include "GameView.h"
 #include "HelpPager.h"
 #include "HintSlot.h"
 
@@ -117,18 +118,18 @@ void CommandDispatcher::DoGlCommand(int id)
         break;
     case cmd::OpenSetup:
         if (hasTop)
-            game_.screenMode = ModeSetup;
+            view_.screenMode = ModeSetup;
         break;
     case cmd::OpenStatistics:
         if (hasTop) {
-            game_.screenMode = ModeStatistics;
+            view_.screenMode = ModeStatistics;
             surface_.UpdateTopWindowNow();
         }
         break;
     case cmd::OpenHelp:
         if (hasTop) {
             help_.Open("GeneralHelp");
-            game_.screenMode = ModeHelp;
+            view_.screenMode = ModeHelp;
         }
         break;
     case cmd::ExitGame:
@@ -141,7 +142,7 @@ void CommandDispatcher::DoGlCommand(int id)
         help_.Previous(game_.dataFolder);
         break;
     case cmd::HelpExit:
-        game_.screenMode = ModeGame;
+        view_.screenMode = ModeGame;
         break;
     case cmd::HelpNext:
         help_.Next(game_.dataFolder);

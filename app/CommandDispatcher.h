@@ -2,6 +2,7 @@
 
 class CommandSurface;
 class Game;
+struct GameView;
 class HelpPager;
 
 namespace hint {
@@ -12,8 +13,9 @@ class HintSlot;
 // 2000-2024, the GL button commands 10112-10157 and the undo key.
 class CommandDispatcher {
   public:
-    CommandDispatcher(Game& game, hint::HintSlot& hints, HelpPager& help, CommandSurface& surface)
-        : game_(game), hints_(hints), help_(help), surface_(surface)
+    CommandDispatcher(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
+                      CommandSurface& surface)
+        : game_(game), view_(view), hints_(hints), help_(help), surface_(surface)
     {
     }
 
@@ -31,6 +33,7 @@ class CommandDispatcher {
     void DoGlCommand(int id);
 
     Game& game_;
+    GameView& view_;
     hint::HintSlot& hints_;
     HelpPager& help_;
     CommandSurface& surface_;

@@ -114,9 +114,9 @@ bool DravoApp::OnInit()
     // The drawing code reaches the game and the shared pictures through these services;
     // new games load their tile pictures through them, so they go in first.
     SetAppServices(this);
-    hints_ = std::make_unique<hint::HintSlot>(*game_);
-    dispatcher_ = std::make_unique<CommandDispatcher>(*game_, *hints_, helpPager, *this);
-    windows_ = MakeAppWindows(*game_, *hints_, helpPager, installedDataFolder_);
+    hints_ = std::make_unique<hint::HintSlot>(*game_, view_);
+    dispatcher_ = std::make_unique<CommandDispatcher>(*game_, view_, *hints_, helpPager, *this);
+    windows_ = MakeAppWindows(*game_, view_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
 
@@ -294,6 +294,9 @@ void DravoApp::UpdateTopWindowNow()
 
 void DravoApp::Refresh(GameChange change)
 {
+    // The screen's own state first: what is repainted or read next shows the change.
+    if (game_)
+        view_.Follow(change, *game_);
     switch (change) {
     case GameChange::State:
         RefreshTopWindow();
@@ -308,6 +311,10 @@ void DravoApp::Refresh(GameChange change)
     case GameChange::Deal:
         if (windows_)
             windows_->ReloadTilePictures();
+        break;
+    case GameChange::NewGame:
+    case GameChange::PathsCompleted:
+    case GameChange::Scored:
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "BadgeTextures.h"
 #include "CommandSurface.h"
 #include "Game.h"
+#include "GameView.h"
 #include "HelpPager.h"
 #include "MessageBoxSink.h"
 #include "PrivateDataFolder.h"
@@ -61,6 +62,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     // GameHost, CommandSurface and AppServices
     void PlaySound(SoundSlot slot) override;
     Game& GetGame() override { return *game_; }
+    GameView& GetView() override { return view_; }
     void PostGlCommand(int id) override;
     TextureSet& Textures() override { return textures_; }
     BadgeTextures& Badges() override { return badges_; }
@@ -93,6 +95,9 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     std::string executableFolder_;
     std::string installedDataFolder_;
     std::unique_ptr<AtomicFileConfig> config_;
+    // What the game screen shows of the game; it outlives the game and the hint slot, which
+    // write to it.
+    GameView view_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<hint::HintSlot> hints_;
     std::unique_ptr<CommandDispatcher> dispatcher_;

@@ -6,14 +6,15 @@
 #include "PendingAppWindows.h"
 #endif
 
-std::unique_ptr<AppWindows> MakeAppWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
-                                           const std::string& installedDataFolder)
+std::unique_ptr<AppWindows> MakeAppWindows(Game& game, GameView& view, hint::HintSlot& hints,
+                                           HelpPager& help, const std::string& installedDataFolder)
 {
 #ifdef DRAVO_HAVE_GAME_SCREEN
-    return std::make_unique<GameWindows>(game, hints, help, installedDataFolder);
+    return std::make_unique<GameWindows>(game, view, hints, help, installedDataFolder);
 #else
     // A build without the game screen shows a plain stand-in window.
     (void)game;
+    (void)view;
     (void)hints;
     (void)help;
     (void)installedDataFolder;

@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     // The statistics of the run stay in memory: no local or global file.
     wxFileConfig config("dravo-hints", wxEmptyString, wxEmptyString, wxEmptyString, 0);
     Game game(host, clock, random, config);
-    hint::HintSlot slot(game);
+    hint::HintSlot slot(game, host.view);
     HintPlayer player(game, slot);
     game.gameType = o.type;
 

@@ -24,10 +24,12 @@ namespace {
 // The saved game of a player without a name.
 const wxString kKey = "/OldGameData";
 
-// A game with its own world; no data folder, so the built-in colours are used.
+// A game with its own world and the screen's view of it; no data folder, so the built-in
+// colours are used.
 struct World {
     explicit World(wxConfigBase& config) : game(host, clock, random, config)
     {
+        host.Show(game);
         game.dataFolder = "/nonexistent/dravo-fuzz";
     }
     RecordingHost host;
@@ -67,15 +69,16 @@ void CheckBoard(const Matrix& m, unsigned n)
             FUZZ_CHECK(m.at(r, c) >= 0 && m.at(r, c) <= side + 1);
 }
 
-void CheckConsistent(const Game& g)
+void CheckConsistent(const World& w)
 {
+    const Game& g = w.game;
     const unsigned n = g.boardSize;
     FUZZ_CHECK(IsBoardSize(n));
     FUZZ_CHECK(g.goalBoard == MakeGoalBoard(n));
     CheckBoard(g.board, n);
     CheckBoard(g.startBoard, n);
     FUZZ_CHECK(g.paths == MakePaths(g.goalBoard));
-    FUZZ_CHECK(g.cellEffects.size() == n);
+    FUZZ_CHECK(w.host.view.cellEffects.size() == n);
     FUZZ_CHECK(g.colourTable.size() >= n + 2);
     FUZZ_CHECK(g.undoStack.empty());
     FUZZ_CHECK(IsGameType(g.gameType));
@@ -171,13 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(game.elapsedSeconds == 0 && game.moveCount == 0);
         FUZZ_CHECK(game.hiddenCells.empty());
         FUZZ_CHECK(!game.tournamentActive && game.tournament == nullptr);
-        CheckConsistent(game);
+        CheckConsistent(first);
         return 0;
     }
 
     // Only the sizes the game data has pictures for come back.
     FUZZ_CHECK(game.boardSize == 3 || game.boardSize == 5 || game.boardSize == 7);
-    CheckConsistent(game);
+    CheckConsistent(first);
     CheckMatches(game, saved);
 
     const std::string text = game.SavedGameText();
@@ -188,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     World second(*config);
     second.game.LoadGame();
-    CheckConsistent(second.game);
+    CheckConsistent(second);
     CheckMatches(second.game, resaved);
     FUZZ_CHECK(second.game.SavedGameText() == text);
     return 0;

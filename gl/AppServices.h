@@ -5,6 +5,7 @@
 #include <vector>
 
 class Game;
+struct GameView;
 class TextureSet;
 class BadgeTextures;
 class wxImage;
@@ -16,8 +17,10 @@ class AppServices {
   public:
     virtual ~AppServices() = default;
 
-    // The game state (screenMode, soundsOn, boardSize, DataPath, random generator ...).
+    // The game state (soundsOn, boardSize, DataPath, random generator ...).
     virtual Game& GetGame() = 0;
+    // What the game screen shows of it (screenMode, the board's effects, glReady).
+    virtual GameView& GetView() = 0;
     // Queues a GlCommandEvent with this id to the application object; it is handled after
     // the current event handler returns.
     virtual void PostGlCommand(int id) = 0;

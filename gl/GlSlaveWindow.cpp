@@ -1,7 +1,7 @@
 #include "GlSlaveWindow.h"
 
 #include "AppServices.h"
-#include "Game.h"
+#include "GameView.h"
 #include "MasterWindow.h"
 #include "ScreenScale.h"
 
@@ -21,7 +21,7 @@ LayoutRect GlSlaveWindow::ViewportFor(const LayoutRect& rect, int hostHeight)
 
 bool GlSlaveWindow::ModeActive() const
 {
-    return (App().GetGame().screenMode & modeMask) != 0;
+    return (App().GetView().screenMode & modeMask) != 0;
 }
 
 void GlSlaveWindow::Render()

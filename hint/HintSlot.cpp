@@ -2,6 +2,7 @@
 
 #include "DummyHint.h"
 #include "Game.h"
+#include "GameView.h"
 #include "OstaleStaze.h"
 #include "PrvaStaza.h"
 #include "ZadnjaStaza.h"
@@ -18,7 +19,7 @@ Position positionOf(const Game& game)
     return Position{game.board, game.goalBoard, game.pathComplete};
 }
 
-HintSlot::HintSlot(Game& game) : game_(game)
+HintSlot::HintSlot(Game& game, GameView& view) : game_(game), view_(view)
 {
     game_.FollowMoves([this] { advanceHint(); });
 }
@@ -34,7 +35,7 @@ void HintSlot::dropHint()
     if (!hint_)
         return;
     hint_.reset();
-    game_.screenMode = ModeGame;
+    view_.screenMode = ModeGame;
 }
 
 template <typename Solver, typename... Args> void HintSlot::install(Args&&... args)
@@ -121,7 +122,7 @@ bool HintSlot::advanceHint()
         game_.PlayEffect(SoundHintDone);
         return false;
     }
-    game_.screenMode = ModeHint;
+    view_.screenMode = ModeHint;
     const Followed followed = hint_->advance(game_.board, game_.gameType);
     if (followed == Followed::Aborted)
         game_.PlayEffect(SoundHintAbort);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Game;
+struct GameView;
 
 namespace hint {
 
@@ -16,10 +17,11 @@ Position positionOf(const Game& game);
 // slot plays the hint sounds and switches the screen between game and hint mode. The
 // slot owns the hint; whatever replaces or clears it destroys the hint and puts the
 // screen back into game mode. The slot follows every player move of the game (see
-// advanceHint); the game must outlive the slot, and has one slot at a time.
+// advanceHint); the game and the screen's view must outlive the slot, and the game has
+// one slot at a time.
 class HintSlot {
   public:
-    explicit HintSlot(Game& game);
+    HintSlot(Game& game, GameView& view);
     ~HintSlot();
     HintSlot(const HintSlot&) = delete;
     HintSlot& operator=(const HintSlot&) = delete;
@@ -53,6 +55,7 @@ class HintSlot {
     template <typename Solver, typename... Args> void install(Args&&... args);
 
     Game& game_;
+    GameView& view_;
     std::unique_ptr<Hint> hint_;
 };
 

@@ -200,7 +200,6 @@ void Game::NewGame(unsigned n)
     // Only odd prime sides make a goal whose lines all meet at the yin-yang.
     if (!IsBoardSize(n))
         return;
-    glReady = false;
     boardComplete = false;
     scored_ = false;
     ArmAutoHint(n);
@@ -234,10 +233,10 @@ void Game::NewGame(unsigned n)
     if (gameType == TypeZen)
         DealZen();
 
-    cellEffects.assign(n, std::vector<CellEffect>(n));
     secondMark = clock_.Now();
     elapsedSeconds = 0;
     moveCount = 0;
+    host_.Refresh(GameChange::NewGame);
 }
 
 void Game::PlaceHiddenCells()
@@ -475,7 +474,7 @@ bool Game::CheckCompletion(bool quiet)
     if (quiet)
         return solved;
     if (CountSet(pathComplete) > before)
-        StartPathEffect();
+        host_.Refresh(GameChange::PathsCompleted);
     if (!solved)
         return false;
     if (!scored_)
@@ -569,39 +568,6 @@ bool Game::ZenPathTest()
     return boardComplete;
 }
 
-void Game::StartPathEffect()
-{
-    if (!glReady)
-        return;
-    const Clock now = clock_.Now();
-    pathEffect.values.clear();
-    pathEffect.follower.reset(0.0, now);
-    pathEffect.start = now;
-    PlayEffect(SoundPath);
-
-    // Every completed colour replays its wave, one colour each half second, sweeping
-    // diagonally at 50 ms per cell step.
-    const int side = static_cast<int>(boardSize);
-    int c = 0;
-    for (const auto& [value, colour] : completedColours) {
-        pathEffect.values.push_back(value);
-        for (int row = 0; row < side; ++row)
-            for (int j = 0; j < side; ++j) {
-                if (board.at(row, j) != value)
-                    continue;
-                const int i = side - 1 - row;
-                if (static_cast<std::size_t>(i) >= cellEffects.size() ||
-                    static_cast<std::size_t>(j) >= cellEffects[i].size())
-                    continue;
-                CellEffect& effect = cellEffects[i][j];
-                effect.spinTime =
-                    pathEffect.start + std::llround(1000.0 * (0.05 * (i + j) + 0.5 * c));
-                effect.spinDone = false;
-            }
-        ++c;
-    }
-}
-
 void Game::ProcessWin()
 {
     scored_ = true;
@@ -634,7 +600,7 @@ void Game::ProcessWin()
     }
     PlayEffect(SoundWin);
     won = true;
-    screenMode = ModeBonus;
+    host_.Refresh(GameChange::Scored);
 
     // The statistics of the win and the saved game that follows it reach the store in one
     // write: after a crash the won game can be neither lost nor counted twice.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Effects.h"
 #include "GameTypes.h"
 #include "Matrix.h"
 #include "Move.h"
@@ -20,10 +19,13 @@ class wxConfigBase;
 // What of the game changed, for the screen to show it again. The rules only say what
 // changed; what the screen does about it (repaint, lay out, read pictures) is its own.
 enum class GameChange {
-    State,     // anything shown: repaint (erasing the background)
-    Win,       // a win: shown at once, before it is scored
-    BoardSize, // another board size: the main window is laid out again
-    Deal,      // a new deal: the tile pictures of the size folder are read again
+    State,          // anything shown: repaint (erasing the background)
+    Win,            // a win: shown at once, before it is scored
+    BoardSize,      // another board size: the main window is laid out again
+    Deal,           // a new deal: the size folder's pictures are read and uploaded again
+    NewGame,        // the new game is set out: the board's effects start from rest
+    PathsCompleted, // paths were just completed (their colours are in completedColours)
+    Scored,         // the win is scored: the bonus card shows it
 };
 
 // What the rules need from the world outside the model: sounds and a refresh. The
@@ -59,7 +61,8 @@ class GameRandom {
 };
 
 // The whole state of the game in progress and its rules. The application owns one;
-// every other part reads and writes its members in place.
+// every other part reads and writes its members in place. What the screen shows of it
+// (screen mode, effects) is the screen's own (GameView).
 class Game {
   public:
     Game(GameHost& host, GameClock& clock, GameRandom& random, wxConfigBase& config);
@@ -72,8 +75,6 @@ class Game {
     Matrix startBoard{1};
     Matrix board{1};
     unsigned boardSize = 3;
-    std::vector<std::vector<CellEffect>> cellEffects; // [GL row][column]
-    PathEffect pathEffect;
     ColourTable colourTable;
     std::map<int, double> movesReference;
     std::map<int, double> timeReference;
@@ -100,7 +101,6 @@ class Game {
     bool soundsOn = true;
     bool fullScreenOn = false;
     bool autoHintOn = false;
-    bool glReady = false;
     bool boardComplete = false;
     double completionRatio = 0.0;
     bool won = false;
@@ -110,7 +110,6 @@ class Game {
     AutoHintTimer autoHintTimer;
     std::string dataFolder; // root data folder, ends with a separator
     std::string archivePath;
-    int screenMode = ModeGame;
 
     // --- game rules ---
     void NewGame(unsigned n);
@@ -187,7 +186,6 @@ class Game {
   private:
     bool PathTest();
     bool ZenPathTest();
-    void StartPathEffect();
     void ProcessWin();
     void ReloadColours();
     void PlaceHiddenCells();

@@ -90,6 +90,7 @@ int main(int argc, char** argv)
     app.now = 10000;
     app.wallSeconds = 42;
     app.game = std::make_unique<Game>(app, app, random, *app.config);
+    app.Show(*app.game);
     app.game->dataFolder = app.folder.slash();
     Game& game = *app.game;
     game.gameType = TypeHidden;
@@ -106,9 +107,10 @@ int main(int argc, char** argv)
         tiles.push_back(Picture(64, static_cast<unsigned char>(30 * code), 120,
                                 static_cast<unsigned char>(250 - 25 * code), true));
 
-    hint::HintSlot hints(game);
+    GameView& view = app.view;
+    hint::HintSlot hints(game, view);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "board bench", wxPoint(0, 0), wxDefaultSize);
-    auto* win = new GLWin(frame, game, hints);
+    auto* win = new GLWin(frame, game, view, hints);
     frame->SetClientSize(560, 560);
     frame->Show();
     for (int i = 0; i < 400 && !win->MakeCurrent(); ++i) {
@@ -126,11 +128,11 @@ int main(int argc, char** argv)
     const Cell yy = logic.YinYang();
     const Cell hover{(yy.row + 1) % size, (yy.col + 2) % size};
     logic.OnMotion(hover.col * logic.cellWidth + 5, hover.row * logic.cellHeight + 5, false);
-    for (auto& row : game.cellEffects)
+    for (auto& row : view.cellEffects)
         for (auto& effect : row)
             effect.spinTime = app.now + 50;
-    game.pathEffect.values = {1, 2, 3, 4, 5, 6, 7, 8};
-    game.pathEffect.start = app.now;
+    view.pathEffect.values = {1, 2, 3, 4, 5, 6, 7, 8};
+    view.pathEffect.start = app.now;
     hints.requestHint();
 
     auto frame_once = [&] {

@@ -89,9 +89,10 @@ void EndPathEffectIfShown(PathEffect& effect)
 bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
 {
     Game& game = canvas.game();
+    GameView& view = canvas.view();
     bool moving = false;
 
-    PathEffect& path = game.pathEffect;
+    PathEffect& path = view.pathEffect;
     if (path.start != 0) {
         const double turn = std::trunc((t - path.start) / (0.5 * 1000.0) + 1.0) * 180.0;
         path.follower.step(turn, dt);
@@ -101,7 +102,7 @@ bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
         moving = FollowTarget(path.follower, 0.0, dt, RestDegrees) || moving;
     }
 
-    for (auto& row : game.cellEffects) {
+    for (auto& row : view.cellEffects) {
         for (auto& effect : row) {
             const double tilt = effect.hovered ? (OddSecond(t) ? -30.0 : 30.0) : 0.0;
             // The tilt's state is a hundredth of its output in degrees.
@@ -131,6 +132,7 @@ bool StepEffects(BoardLogic& canvas, Clock t, double dt, bool hintShown)
 TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
 {
     Game& game = canvas.game();
+    GameView& view = canvas.view();
     const Clock now = game.clock().Now();
     TickResult result;
 
@@ -143,7 +145,7 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
     if (!timer.fired) {
         if ((now - timer.start) / 1000.0 > timer.delay) {
             timer.fired = true;
-            if ((game.screenMode == ModeGame || game.screenMode == ModeHint) && game.autoHintOn &&
+            if ((view.screenMode == ModeGame || view.screenMode == ModeHint) && game.autoHintOn &&
                 !canvas.hints().currentHint().isRealHint())
                 canvas.host().PostCommand(HintCommandId);
         } else {
@@ -159,21 +161,21 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
     // puts the screen back into game mode, but not when its last move won the game: the
     // bonus card stays.
     const hint::Hint* hintBefore = canvas.hints().peekHint();
-    const int mode = game.screenMode;
+    const int mode = view.screenMode;
     const bool hintShown = canvas.hints().peekMove().valid;
     if (canvas.hints().peekHint() != hintBefore) {
         result.boardChanged = result.panelsChanged = true;
         if (game.won)
-            game.screenMode = mode;
+            view.screenMode = mode;
     }
     if (!hintShown && canvas.hintFade.output() != 0.0) {
         canvas.hintFade.reset(0.0, now);
         result.boardChanged = true;
     }
 
-    const int n = static_cast<int>(game.cellEffects.size());
+    const int n = static_cast<int>(view.cellEffects.size());
     for (int a = 0; a < n; ++a) {
-        auto& row = game.cellEffects[static_cast<std::size_t>(a)];
+        auto& row = view.cellEffects[static_cast<std::size_t>(a)];
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {
             const bool hovered = a == hoverA && c == hoverC;
             if (row[static_cast<std::size_t>(c)].hovered != hovered)
@@ -227,7 +229,7 @@ TickResult TickEffects(BoardLogic& canvas, int hoverA, int hoverC)
     result.onlyHintBlinks = hintShown && !changedBeforeSteps && !othersChanged && !others;
 
     // A spin scheduled by a completed path falls due later.
-    for (const auto& row : game.cellEffects)
+    for (const auto& row : view.cellEffects)
         for (const auto& effect : row)
             if (effect.spinTime != 0 && !effect.spinDone)
                 result.WakeAt(effect.spinTime + 1);

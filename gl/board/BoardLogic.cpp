@@ -23,8 +23,8 @@ int ShiftAmount(int d, int n)
 
 } // namespace
 
-BoardLogic::BoardLogic(Game& game, hint::HintSlot& hints, BoardHost& host)
-    : game_(game), hints_(hints), host_(host)
+BoardLogic::BoardLogic(Game& game, GameView& view, hint::HintSlot& hints, BoardHost& host)
+    : game_(game), view_(view), hints_(hints), host_(host)
 {
     lastTick = game_.clock().Now();
     hintFade.reset(0.0, lastTick);
@@ -553,7 +553,7 @@ void BoardLogic::OnLeftUp(int x, int y)
         host_.ReleaseMouse();
     if (game_.won) {
         endBlinkCount = 0;
-        game_.screenMode = ModeGame;
+        view_.screenMode = ModeGame;
         game_.LeaveWinScreen();
         return;
     }

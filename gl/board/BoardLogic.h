@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardTypes.h"
+#include "GameView.h"
 #include "MoveController.h"
 #include "MoveSlide.h"
 #include "SmoothFollower.h"
@@ -19,13 +20,15 @@ class HintSlot;
 // and forwards its mouse events to it.
 class BoardLogic {
   public:
-    BoardLogic(Game& game, hint::HintSlot& hints, BoardHost& host);
+    BoardLogic(Game& game, GameView& view, hint::HintSlot& hints, BoardHost& host);
     ~BoardLogic();
     BoardLogic(const BoardLogic&) = delete;
     BoardLogic& operator=(const BoardLogic&) = delete;
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
+    GameView& view() { return view_; }
+    const GameView& view() const { return view_; }
     hint::HintSlot& hints() { return hints_; }
     const hint::HintSlot& hints() const { return hints_; }
     BoardHost& host() { return host_; }
@@ -146,6 +149,7 @@ class BoardLogic {
     void ExchangeOnce();
 
     Game& game_;
+    GameView& view_;
     hint::HintSlot& hints_;
     BoardHost& host_;
     struct PointerGlide {

@@ -59,11 +59,11 @@ class GLWin::Host : public BoardHost {
     GLWin& canvas_;
 };
 
-GLWin::GLWin(wxWindow* parent, Game& game, hint::HintSlot& hints)
+GLWin::GLWin(wxWindow* parent, Game& game, GameView& view, hint::HintSlot& hints)
     : wxGLCanvas(parent, CanvasId, nullptr, wxPoint(50, 100), wxSize(400, 400),
                  wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "GLCanvas"),
-      game_(game), host_(std::make_unique<Host>(*this)),
-      logic_(std::make_unique<BoardLogic>(game, hints, *host_)),
+      game_(game), view_(view), host_(std::make_unique<Host>(*this)),
+      logic_(std::make_unique<BoardLogic>(game, view, hints, *host_)),
       context_(std::make_unique<wxGLContext>(this))
 {
     if (!context_->IsOK())
@@ -117,7 +117,7 @@ void GLWin::OnPaint(wxPaintEvent&)
         swapPaced_ = true;
     }
     paint_log::Note("board");
-    const bool building = !game_.glReady;
+    const bool building = !view_.glReady;
     BuildTexturesIfDue();
     RenderFrame();
     SwapBuffers();
@@ -131,7 +131,7 @@ void GLWin::OnPaint(wxPaintEvent&)
 
 bool GLWin::ShowHintAreas()
 {
-    if (!game_.glReady || !logic_->texturesOk || !MakeCurrent())
+    if (!view_.glReady || !logic_->texturesOk || !MakeCurrent())
         return false;
     // The arrow must stand where the last whole frame drew it.
     const std::vector<board_effects::BoardArea> areas = board_effects::HintAreas(*logic_);
@@ -175,11 +175,11 @@ bool GLWin::ShowHintAreas()
 
 void GLWin::BuildTexturesIfDue()
 {
-    if (game_.glReady)
+    if (view_.glReady)
         return;
     logic_->texturesOk = HasAppServices() && boardTextures_.Build();
     // Set even after a failure: the build is tried again only after the next new game.
-    game_.glReady = true;
+    view_.glReady = true;
     if (!logic_->texturesOk) {
         ShowGlMessage("Unable to initialize OpenGL\n quitting.");
         // The message says so: end the way the menu's exit does, saving the game.
@@ -286,8 +286,8 @@ void GLWin::DrawCell(int a, int c, const Colour& colour, bool tilt)
     glPushMatrix();
     glTranslated(c * s - 1.0 + logic_->CellOffsetX(a, c), a * s - 1.0 + logic_->CellOffsetY(a, c),
                  0.0);
-    if (tilt && !game_.cellEffects.empty()) {
-        const auto& effect = game_.cellEffects[static_cast<std::size_t>(WrapIndex(a, n))]
+    if (tilt && !view_.cellEffects.empty()) {
+        const auto& effect = view_.cellEffects[static_cast<std::size_t>(WrapIndex(a, n))]
                                               [static_cast<std::size_t>(WrapIndex(c, n))];
         glTranslated(s / 2, s / 2, 0.0);
         glRotated(effect.tilt.output(), 0.0, 0.0, 1.0);
@@ -308,7 +308,7 @@ void GLWin::DrawTiles()
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     const Matrix& board = game_.board;
-    const bool haveEffects = static_cast<int>(game_.cellEffects.size()) == n;
+    const bool haveEffects = static_cast<int>(view_.cellEffects.size()) == n;
 
     if (logic_->rowDrag && logic_->columnDrag) {
         const DragShifts d = logic_->Shifts();
@@ -325,8 +325,8 @@ void GLWin::DrawTiles()
         return;
     }
 
-    const int face = board_effects::YinYangFace(game_.pathEffect);
-    const double turn = game_.pathEffect.follower.output();
+    const int face = board_effects::YinYangFace(view_.pathEffect);
+    const double turn = view_.pathEffect.follower.output();
     for (int a = -1; a <= n; ++a) {
         for (int c = -1; c <= n; ++c) {
             const CellPlacement p = logic_->Placement(a, c);
@@ -346,7 +346,7 @@ void GLWin::DrawTiles()
             glTranslated(p.pc * s - 1.0 + p.xoff, p.pa * s - 1.0 + p.yoff, 0.0);
             glTranslated(s / 2, s / 2, 0.0);
             if (haveEffects) {
-                const auto& e = game_.cellEffects[static_cast<std::size_t>(WrapIndex(p.pa, n))]
+                const auto& e = view_.cellEffects[static_cast<std::size_t>(WrapIndex(p.pa, n))]
                                                  [static_cast<std::size_t>(WrapIndex(p.pc, n))];
                 glRotated(e.tilt.output(), 0.0, 0.0, 1.0);
                 glRotated(code == 0 ? turn : e.spin.output(), 0.0, 1.0, 0.0);

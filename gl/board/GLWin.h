@@ -26,9 +26,9 @@ class GLWin : public wxGLCanvas {
     static constexpr int CanvasId = 10066;
 
     // parent: the back window of the main dialog, which then places and sizes the canvas.
-    // The game and the hint slot must outlive the canvas; commands are posted through
-    // the installed application services.
-    GLWin(wxWindow* parent, Game& game, hint::HintSlot& hints);
+    // The game, the screen's view of it and the hint slot must outlive the canvas;
+    // commands are posted through the installed application services.
+    GLWin(wxWindow* parent, Game& game, GameView& view, hint::HintSlot& hints);
     ~GLWin() override;
 
     BoardLogic& logic() { return *logic_; }
@@ -78,6 +78,7 @@ class GLWin : public wxGLCanvas {
     void RefreshTopWindow();
 
     Game& game_;
+    GameView& view_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<BoardLogic> logic_;
     std::unique_ptr<wxGLContext> context_;

@@ -79,7 +79,7 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
         break;
     }
     // The rest plays the board: not over a card or the win screen.
-    const bool onBoard = (game.screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
+    const bool onBoard = (logic_.view().screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
     switch (keyCode) {
     case 'H':
         if (onBoard && !cursor.FollowHint())

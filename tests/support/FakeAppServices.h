@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-// Application services for tests: a real Game on a private configuration file, with the
-// sounds (the game's own and the screens') and posted commands recorded and the clock and
-// random draws under control. No window is the game's top window.
+// Application services for tests: a real Game on a private configuration file and the
+// screen's view of it, with the sounds (the game's own and the screens') and posted commands
+// recorded and the clock and random draws under control. No window is the game's top window.
 class FakeAppServices : public AppServices,
                         public RecordingHost,
                         public TestClock,
@@ -29,6 +29,7 @@ class FakeAppServices : public AppServices,
         config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder.file("config.ini"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
         game = std::make_unique<Game>(*this, *this, *this, *config);
+        Show(*game);
         game->dataFolder = folder.file("data");
         SetAppServices(this);
     }
@@ -43,6 +44,7 @@ class FakeAppServices : public AppServices,
 
     // AppServices
     Game& GetGame() override { return *game; }
+    GameView& GetView() override { return view; }
     void PostGlCommand(int id) override { posted.push_back(id); }
     void PlaySound(SoundSlot slot) override { RecordingHost::PlaySound(slot); }
     TextureSet& Textures() override { return *textureSet; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "GameView.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +9,8 @@
 
 // The game's outside world for tests, benchmarks and fuzz targets: a clock that moves only
 // when its owner moves it, and a host that records what the game asked of the screen and
-// the sound.
+// the sound. Like the application, the host keeps the screen's view of the game and brings
+// it up to every change, once it is shown the game (Show).
 class TestClock : public GameClock {
   public:
     Clock Now() const override { return now; }
@@ -22,7 +24,12 @@ class RecordingHost : public GameHost {
   public:
     void PlaySound(SoundSlot slot) override { sounds.push_back(slot); }
     bool HasTopWindow() const override { return topWindow; }
-    void Refresh(GameChange change) override { changes.push_back(change); }
+    void Refresh(GameChange change) override
+    {
+        changes.push_back(change);
+        if (shown_ != nullptr)
+            view.Follow(change, *shown_);
+    }
     void ReportMissingPicture(const std::string& file) override { missingPictures.push_back(file); }
 
     int count(SoundSlot slot) const
@@ -33,6 +40,8 @@ class RecordingHost : public GameHost {
     {
         return static_cast<int>(std::count(changes.begin(), changes.end(), change));
     }
+    // The view follows this game from now on.
+    void Show(Game& game) { shown_ = &game; }
     void clear()
     {
         sounds.clear();
@@ -44,4 +53,8 @@ class RecordingHost : public GameHost {
     bool topWindow = true;
     std::vector<GameChange> changes;
     std::vector<std::string> missingPictures;
+    GameView view;
+
+  private:
+    Game* shown_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Game.h"
 #include "GameScreenState.h"
+#include "GameView.h"
 #include "GlSlaveWindow.h"
 #include "MasterWindow.h"
 
@@ -11,6 +12,7 @@ bool BackWinMouse::Handle(MasterWindow& host, GameScreenState& state,
                           MouseCapture& capture)
 {
     Game& game = App().GetGame();
+    GameView& view = App().GetView();
 
     // A press on the win screen starts the next game; in a tournament that is all the
     // press does. Otherwise the same press goes on to the panel under it in the win
@@ -21,7 +23,7 @@ bool BackWinMouse::Handle(MasterWindow& host, GameScreenState& state,
         const bool tournament = game.tournamentActive;
         game.LeaveWinScreen();
         if (tournament) {
-            game.screenMode = ModeGame;
+            view.screenMode = ModeGame;
             return false;
         }
         leftWinScreen = true;
@@ -33,27 +35,27 @@ bool BackWinMouse::Handle(MasterWindow& host, GameScreenState& state,
         capture.Let();
 
     if (matrixMenuButton != nullptr && matrixMenuButton->rect.Contains(event.x, event.y))
-        game.screenMode = ModeMatrixMenu;
+        view.screenMode = ModeMatrixMenu;
 
     if (!host.RouteMouse(event.x, event.y, event.leftDown)) {
         if (!game.won)
-            game.screenMode = ModeGame;
+            view.screenMode = ModeGame;
         state.menuOpen = false;
         return false;
     }
-    if (game.screenMode == ModeGame)
+    if (view.screenMode == ModeGame)
         state.menuOpen = state.menuArea.Contains(event.x, event.y);
     if (event.leftDown && host.activeSlave != nullptr)
         host.activeSlave->OnClick();
     // Whatever took the press, the win screen is behind us: the card goes with it.
-    if (leftWinScreen && game.screenMode == ModeBonus)
-        game.screenMode = ModeGame;
+    if (leftWinScreen && view.screenMode == ModeBonus)
+        view.screenMode = ModeGame;
     return true;
 }
 
-void BackWinMouse::CloseCard(Game& game)
+void BackWinMouse::CloseCard(Game& game, GameView& view)
 {
-    game.screenMode = ModeGame;
+    view.screenMode = ModeGame;
     if (game.won)
         game.LeaveWinScreen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class Game;
+struct GameView;
 class GlSlaveWindow;
 class MasterWindow;
 struct GameScreenState;
@@ -32,5 +33,5 @@ class BackWinMouse {
 
     // A click on a card shown over the game (bonus, statistics): back to the game screen,
     // and from the win screen on to the next game.
-    static void CloseCard(Game& game);
+    static void CloseCard(Game& game, GameView& view);
 };

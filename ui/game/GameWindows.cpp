@@ -18,9 +18,10 @@
 
 #include <utility>
 
-GameWindows::GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+GameWindows::GameWindows(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
                          std::string installedDataFolder)
-    : game_(game), hints_(hints), help_(help), installedDataFolder_(std::move(installedDataFolder))
+    : game_(game), view_(view), hints_(hints), help_(help),
+      installedDataFolder_(std::move(installedDataFolder))
 {
 }
 
@@ -45,7 +46,7 @@ void GameWindows::ShowExitScreen()
 wxWindow* GameWindows::CreateMainWindow()
 {
     // The window's title is its name on the desktop, where the player finds the game.
-    auto* dialog = new MainDlg(game_, hints_, help_, wxGetTranslation("DravoGame"));
+    auto* dialog = new MainDlg(game_, view_, hints_, help_, wxGetTranslation("DravoGame"));
     mainDialog_ = dialog;
     dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == dialog)

@@ -5,6 +5,7 @@
 #include <string>
 
 class Game;
+struct GameView;
 class HelpPager;
 class MainDlg;
 namespace hint {
@@ -16,7 +17,7 @@ class HintSlot;
 class GameWindows : public AppWindows {
   public:
     // installedDataFolder: where the About picture is.
-    GameWindows(Game& game, hint::HintSlot& hints, HelpPager& help,
+    GameWindows(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
                 std::string installedDataFolder);
     ~GameWindows() override;
 
@@ -34,6 +35,7 @@ class GameWindows : public AppWindows {
 
   private:
     Game& game_;
+    GameView& view_;
     hint::HintSlot& hints_;
     HelpPager& help_;
     std::string installedDataFolder_;

@@ -3,8 +3,8 @@
 #include "AppServices.h"
 #include "BackWinMouse.h"
 #include "FollowerStep.h"
-#include "Game.h"
 #include "GameScreenState.h"
+#include "GameView.h"
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
 #include "PaintLog.h"
@@ -30,7 +30,7 @@ constexpr Clock StepMilliseconds = 10;
 // hovered panels. A mouse event repaints only when it changed one of them.
 std::vector<int> PointerState(const MasterWindow& host, const GameScreenState& screen)
 {
-    std::vector<int> state{App().GetGame().screenMode, screen.menuOpen ? 1 : 0};
+    std::vector<int> state{App().GetView().screenMode, screen.menuOpen ? 1 : 0};
     for (const auto& slave : host.slaves)
         state.push_back(slave->hovered ? 1 : 0);
     return state;
@@ -108,8 +108,8 @@ void GlBackWin::SetButtonTextures()
 
 void GlBackWin::LoadTexturesIfDue()
 {
-    const Game& game = App().GetGame();
-    if (game.glReady)
+    const GameView& view = App().GetView();
+    if (view.glReady)
         loadedForNewGame_ = false;
     else if (!loadedForNewGame_)
         texturesLoaded = false;
@@ -118,7 +118,7 @@ void GlBackWin::LoadTexturesIfDue()
     fadeTick = App().Now();
     fade.reset(0.0, fadeTick);
     texturesLoaded = App().Textures().Load(*this);
-    loadedForNewGame_ = texturesLoaded && !game.glReady;
+    loadedForNewGame_ = texturesLoaded && !view.glReady;
     if (texturesLoaded) {
         // The textures hold these pictures now; later loads read the background again.
         backgroundImage.reset();

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "BackWinMouse.h"
 #include "Game.h"
+#include "GameView.h"
 #include "MasterWindow.h"
 #include "PanelDraw.h"
 #include "PanelText.h"
@@ -16,7 +17,7 @@
 void GlBonus::Draw()
 {
     const Game& game = App().GetGame();
-    if (game.screenMode != ModeBonus)
+    if (App().GetView().screenMode != ModeBonus)
         return;
     const char* picture = "bonus.png";
     if (game.tournamentActive)
@@ -36,7 +37,7 @@ void GlBonus::Draw()
 
 void GlBonus::OnClick()
 {
-    BackWinMouse::CloseCard(App().GetGame());
+    BackWinMouse::CloseCard(App().GetGame(), App().GetView());
     if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
         wxTheApp->GetTopWindow()->Refresh();
 }

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "BackWinMouse.h"
 #include "Game.h"
+#include "GameView.h"
 #include "GlSlaveButton.h"
 #include "MasterWindow.h"
 #include "PanelDraw.h"
@@ -15,7 +16,7 @@
 void GlStat::Draw()
 {
     Game& game = App().GetGame();
-    if (game.screenMode != ModeStatistics)
+    if (App().GetView().screenMode != ModeStatistics)
         return;
     const TextureSet& textures = App().Textures();
     DrawPanelPicture(textures.Name("stat.png"));
@@ -47,5 +48,5 @@ void GlStat::Draw()
 
 void GlStat::OnClick()
 {
-    BackWinMouse::CloseCard(App().GetGame());
+    BackWinMouse::CloseCard(App().GetGame(), App().GetView());
 }

@@ -8,6 +8,7 @@
 #include "GLWin.h"
 #include "Game.h"
 #include "GameKeys.h"
+#include "GameView.h"
 #include "GlBackWin.h"
 #include "GlBar.h"
 #include "GlBonus.h"
@@ -57,9 +58,9 @@ constexpr Clock HintFrameMilliseconds = 40;
 
 } // namespace
 
-MainDlg::MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxString& title,
-                 const wxSize& size)
-    : game_(game), hints_(hints), helpPager_(help)
+MainDlg::MainDlg(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
+                 const wxString& title, const wxSize& size)
+    : game_(game), view_(view), hints_(hints), helpPager_(help)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(nullptr, DialogId, title, wxDefaultPosition, size, wxBORDER_NONE | wxFRAME_SHAPED,
@@ -90,7 +91,7 @@ MainDlg::~MainDlg()
 void MainDlg::BuildPanels()
 {
     backWin = new GlBackWin(this, screen);
-    board = new GLWin(backWin, game_, hints_);
+    board = new GLWin(backWin, game_, view_, hints_);
     // The board builds its textures from the pictures the back canvas decodes, so the
     // back canvas gets the first go at every paint of the board.
     board->Bind(wxEVT_PAINT, &MainDlg::OnBoardPaint, this);
@@ -166,7 +167,7 @@ bool MainDlg::ApplyLayout()
             !picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
             return false;
     }
-    game_.screenMode = ModeGame;
+    view_.screenMode = ModeGame;
     screen.menuOpen = false;
 
     LayoutMap layout = ReadLayoutFile(FindDataFile(sizeFolder, "prozori-shaped.dat"), true);
@@ -299,7 +300,7 @@ void MainDlg::Tick()
     Clock next = board_effects::NoTick;
 
     const board_effects::TickResult effects = board_effects::Tick(board->logic());
-    if (effects.onlyHintBlinks && game_.glReady) {
+    if (effects.onlyHintBlinks && view_.glReady) {
         // Only the hint blinks: its own cells at a modest rate, not the whole board at the
         // display's.
         const bool due = now - lastHintFrame_ >= HintFrameMilliseconds - frame / 2;
@@ -310,7 +311,7 @@ void MainDlg::Tick()
         }
         next = std::min(next, lastHintFrame_ + HintFrameMilliseconds);
     } else {
-        if (effects.boardChanged || !game_.glReady)
+        if (effects.boardChanged || !view_.glReady)
             board->Refresh(false);
         if (effects.animating)
             next = now + frame;
@@ -320,7 +321,7 @@ void MainDlg::Tick()
     bool repaintBack = effects.panelsChanged;
     // An armed RESET gives up when the pointer leaves it, the card closes or time runs out.
     if (statReset->confirm.Armed(now) &&
-        (!statReset->hovered || game_.screenMode != ModeStatistics))
+        (!statReset->hovered || view_.screenMode != ModeStatistics))
         statReset->confirm.Cancel();
     const bool resetArmed = statReset->confirm.Armed(now);
     if (resetArmed != resetShownArmed_)
@@ -405,7 +406,7 @@ bool MainDlg::StepWindowScale(int step)
         // Pictures of the other size: the tiles are read again and both canvases rebuild
         // their textures, as after a new game.
         game_.host().Refresh(GameChange::Deal);
-        game_.glReady = false;
+        view_.glReady = false;
     }
     Refresh(false);
     RequestTick();
@@ -443,7 +444,7 @@ void MainDlg::OnKeyCommand(int command)
                 break;
         }
         hints_.clearHint();
-        game_.screenMode = ModeGame;
+        view_.screenMode = ModeGame;
         screen.menuOpen = false;
         // The same size and, in a series, the series' own next game.
         game_.ChangeSize(static_cast<int>(game_.boardSize));
@@ -456,13 +457,13 @@ void MainDlg::OnKeyCommand(int command)
         break;
     case Command::CloseCard:
         statReset->confirm.Cancel();
-        game_.screenMode = ModeGame;
+        view_.screenMode = ModeGame;
         screen.menuOpen = false;
         backWin->Refresh(false);
         break;
     case Command::LeaveWinScreen:
         // What a click on the bonus card does.
-        game_.screenMode = ModeGame;
+        view_.screenMode = ModeGame;
         LeaveWinScreen();
         Refresh();
         break;

@@ -13,6 +13,7 @@
 
 class Game;
 class GameKeys;
+struct GameView;
 class GLWin;
 class GlBackWin;
 class GlBar;
@@ -49,8 +50,8 @@ class MainDlg : public wxDialog {
   public:
     static constexpr int DialogId = 10016;
 
-    MainDlg(Game& game, hint::HintSlot& hints, HelpPager& help, const wxString& title,
-            const wxSize& size = wxSize(400, 300));
+    MainDlg(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
+            const wxString& title, const wxSize& size = wxSize(400, 300));
     ~MainDlg() override;
 
     // Places the window and every panel from the size folder's background picture and
@@ -110,6 +111,7 @@ class MainDlg : public wxDialog {
     void Tick();
 
     Game& game_;
+    GameView& view_;
     hint::HintSlot& hints_;
     HelpPager& helpPager_;
     wxTimer frameTimer_;

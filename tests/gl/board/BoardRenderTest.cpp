@@ -70,7 +70,7 @@ class BoardRender : public testing::Test {
             app.draws.push_back(static_cast<int>(rng() % 32768));
         app.textureSet = &textures;
         app.tileImages = &tileImages;
-        hints = std::make_unique<hint::HintSlot>(*app.game);
+        hints = std::make_unique<hint::HintSlot>(*app.game, app.view);
     }
     void TearDown() override
     {
@@ -107,7 +107,7 @@ class BoardRender : public testing::Test {
         app.game->gameType = type;
         app.game->NewGame(5);
         frame = new wxFrame(nullptr, wxID_ANY, "board", wxPoint(0, 0), wxDefaultSize);
-        win = new GLWin(frame, *app.game, *hints);
+        win = new GLWin(frame, *app.game, app.view, *hints);
         frame->SetClientSize(400, 400);
         frame->Show();
         for (int i = 0; i < 200 && !win->MakeCurrent(); ++i) {
@@ -284,9 +284,9 @@ TEST_F(BoardRender, PaintingChangesNothing)
     Game& game = *app.game;
     hints->requestHint();
     game.won = true;
-    game.pathEffect.values = {2, 3};
-    game.pathEffect.start = app.now;
-    game.cellEffects[1][1].spinTime = app.now + 20;
+    app.view.pathEffect.values = {2, 3};
+    app.view.pathEffect.start = app.now;
+    app.view.cellEffects[1][1].spinTime = app.now + 20;
     logic.OnMotion(logic.cellWidth / 2, logic.cellHeight / 2, false);
     app.now += 16;
     board_effects::Tick(logic);
@@ -303,9 +303,9 @@ TEST_F(BoardRender, PaintingChangesNothing)
     const Matrix board = game.board;
     const double phase = logic.blinkPhase;
     const double fade = logic.hintFade.output();
-    const double turn = game.pathEffect.follower.output();
-    const double tilt = game.cellEffects[4][0].tilt.output();
-    const double spin = game.cellEffects[1][1].spin.output();
+    const double turn = app.view.pathEffect.follower.output();
+    const double tilt = app.view.cellEffects[4][0].tilt.output();
+    const double spin = app.view.cellEffects[1][1].spin.output();
     const hint::Hint* hint = hints->peekHint();
     ASSERT_NE(hint, nullptr);
     for (int i = 0; i < 30; ++i) {
@@ -318,11 +318,11 @@ TEST_F(BoardRender, PaintingChangesNothing)
     EXPECT_EQ(logic.blinkPhase, phase);
     EXPECT_EQ(logic.endBlinkCount, 0);
     EXPECT_EQ(logic.hintFade.output(), fade);
-    EXPECT_EQ(game.pathEffect.follower.output(), turn);
-    EXPECT_EQ(game.pathEffect.values.size(), 2u);
-    EXPECT_EQ(game.cellEffects[4][0].tilt.output(), tilt);
-    EXPECT_EQ(game.cellEffects[1][1].spin.output(), spin);
-    EXPECT_FALSE(game.cellEffects[1][1].spinDone);
+    EXPECT_EQ(app.view.pathEffect.follower.output(), turn);
+    EXPECT_EQ(app.view.pathEffect.values.size(), 2u);
+    EXPECT_EQ(app.view.cellEffects[4][0].tilt.output(), tilt);
+    EXPECT_EQ(app.view.cellEffects[1][1].spin.output(), spin);
+    EXPECT_FALSE(app.view.cellEffects[1][1].spinDone);
     EXPECT_EQ(hints->peekHint(), hint);
     EXPECT_EQ(game.elapsedSeconds, 0);
 }

@@ -44,6 +44,7 @@ struct World {
     {
         clock.now = 5000;
         clock.wallSeconds = 1000;
+        host.Show(game);
         game.dataFolder = folder.slash();
         game.NewGame(5);
         MakeMove();
@@ -74,10 +75,11 @@ struct World {
     TestClock clock;
     StdRandom random{7};
     Game game{host, clock, random, config};
-    hint::HintSlot hints{game};
+    GameView& view = host.view;
+    hint::HintSlot hints{game, view};
     HelpPager help;
     RecordingSurface surface;
-    CommandDispatcher dispatcher{game, hints, help, surface};
+    CommandDispatcher dispatcher{game, view, hints, help, surface};
 };
 
 struct GlCase {
@@ -98,7 +100,7 @@ void ExpectUnchanged(World& w)
 {
     EXPECT_EQ(w.game.boardSize, 5u);
     EXPECT_EQ(w.game.undoStack.size(), 1u);
-    EXPECT_EQ(w.game.screenMode, ModeGame);
+    EXPECT_EQ(w.view.screenMode, ModeGame);
     EXPECT_EQ(w.surface.calls, std::vector<std::string>{"refresh"});
 }
 
@@ -144,14 +146,14 @@ std::vector<GlCase> GlCases()
              EXPECT_TRUE(w.hints.peekHint()->isRealHint());
              EXPECT_EQ(w.surface.calls, (std::vector<std::string>{"refresh", "refresh"}));
          }});
-    cases.push_back({cmd::OpenSetup, [](World& w) { EXPECT_EQ(w.game.screenMode, ModeSetup); }});
+    cases.push_back({cmd::OpenSetup, [](World& w) { EXPECT_EQ(w.view.screenMode, ModeSetup); }});
     cases.push_back(
         {cmd::OpenStatistics, [](World& w) {
-             EXPECT_EQ(w.game.screenMode, ModeStatistics);
+             EXPECT_EQ(w.view.screenMode, ModeStatistics);
              EXPECT_EQ(w.surface.calls, (std::vector<std::string>{"update now", "refresh"}));
          }});
     cases.push_back({cmd::OpenHelp, [](World& w) {
-                         EXPECT_EQ(w.game.screenMode, ModeHelp);
+                         EXPECT_EQ(w.view.screenMode, ModeHelp);
                          EXPECT_EQ(w.help.pageSet, "GeneralHelp");
                          EXPECT_EQ(w.help.page, 1);
                          EXPECT_TRUE(w.help.reloadPicture);
@@ -163,7 +165,7 @@ std::vector<GlCase> GlCases()
                          EXPECT_EQ(w.Stat("TotalWins"), 0);
                          EXPECT_EQ(w.Stat("BestWin"), 0);
                      }});
-    cases.push_back({cmd::HelpExit, [](World& w) { EXPECT_EQ(w.game.screenMode, ModeGame); }});
+    cases.push_back({cmd::HelpExit, [](World& w) { EXPECT_EQ(w.view.screenMode, ModeGame); }});
     cases.push_back(
         {cmd::ToggleSounds, [](World& w) {
              EXPECT_FALSE(w.game.soundsOn);
@@ -234,7 +236,7 @@ TEST(GlCommands, WithoutTopWindowTheWindowCommandsOnlyRefresh)
         w.help.page = 4;
         ASSERT_TRUE(w.dispatcher.OnGlCommand(id));
         EXPECT_TRUE(w.game.won);
-        EXPECT_EQ(w.game.screenMode, ModeGame);
+        EXPECT_EQ(w.view.screenMode, ModeGame);
         EXPECT_EQ(w.hints.peekHint(), nullptr);
         EXPECT_EQ(w.help.page, 4);
         EXPECT_EQ(w.surface.calls, std::vector<std::string>{"refresh"});

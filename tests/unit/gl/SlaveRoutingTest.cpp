@@ -112,19 +112,19 @@ TEST_F(SlaveRouting, SoundsOffStillUpdatesHoverAndActiveSlave)
 TEST_F(SlaveRouting, HiddenModeIsIgnoredAndShowingItAgainCountsAsEntering)
 {
     auto* menu = host.AddSlave<ProbeSlave>(ModeMatrixMenu, LayoutRect{0, 0, 50, 50});
-    app.game->screenMode = ModeMatrixMenu;
+    app.view.screenMode = ModeMatrixMenu;
     EXPECT_TRUE(Route(10, 10, false));
     EXPECT_TRUE(menu->hovered);
     app.sounds.clear();
 
-    app.game->screenMode = ModeGame;
+    app.view.screenMode = ModeGame;
     EXPECT_FALSE(Route(10, 10, true));
     EXPECT_FALSE(menu->hovered);
     EXPECT_FALSE(menu->wasHovered);
     EXPECT_EQ(menu->clicks, 0);
     EXPECT_TRUE(app.sounds.empty());
 
-    app.game->screenMode = ModeMatrixMenu;
+    app.view.screenMode = ModeMatrixMenu;
     EXPECT_TRUE(Route(10, 10, false));
     EXPECT_EQ(app.sounds, std::vector<SoundSlot>{SoundMenuHover});
 }
@@ -151,7 +151,7 @@ TEST_F(SlaveRouting, HoverChangeReportsTransitions)
     EXPECT_EQ(slave.HoverChange(6, 6), 2);   // stayed
     EXPECT_EQ(slave.HoverChange(20, 20), 3); // left
     EXPECT_EQ(slave.HoverChange(5, 5), 1);
-    app.game->screenMode = ModeHelp;
+    app.view.screenMode = ModeHelp;
     EXPECT_EQ(slave.HoverChange(5, 5), 0); // hidden: forgets the pointer
     EXPECT_FALSE(slave.hovered);
     EXPECT_FALSE(slave.wasHovered);

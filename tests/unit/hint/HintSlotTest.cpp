@@ -88,9 +88,9 @@ TEST_F(HintTest, EmptySlotShowsADummyThatStays)
     EXPECT_TRUE(slot.advanceHint());
     EXPECT_EQ(slot.peekHint(), &h);
     EXPECT_EQ(traceText().rfind("staza[0] : ", 0), 0u); // the base trace of every hint
-    game.screenMode = ModeHint;
+    view.screenMode = ModeHint;
     slot.clearHint();
-    EXPECT_EQ(game.screenMode, ModeGame); // destroying even a dummy
+    EXPECT_EQ(view.screenMode, ModeGame); // destroying even a dummy
 }
 
 TEST_F(HintTest, ADifferentMoveAbortsTheHint)
@@ -101,11 +101,11 @@ TEST_F(HintTest, ADifferentMoveAbortsTheHint)
     EXPECT_TRUE(slot.currentHint().moves().empty());
     EXPECT_EQ(host.count(SoundHintAbort), 1);
     EXPECT_TRUE(traceText().ends_with("Aborted...\ngotovo...\n"));
-    EXPECT_EQ(game.screenMode, ModeHint);
+    EXPECT_EQ(view.screenMode, ModeHint);
     // The next draw removes it silently; the game itself went on.
     EXPECT_FALSE(slot.peekMove().valid);
     EXPECT_EQ(slot.peekHint(), nullptr);
-    EXPECT_EQ(game.screenMode, ModeGame);
+    EXPECT_EQ(view.screenMode, ModeGame);
     EXPECT_EQ(host.count(SoundHintDone), 0);
     EXPECT_EQ(game.moveCount, 1);
 }
@@ -146,7 +146,7 @@ TEST_F(HintTest, AMoveAfterTheLastOneEndsTheHintWithTheDoneSound)
     EXPECT_EQ(slot.peekHint(), nullptr);
     EXPECT_EQ(host.count(SoundHintDone), 1);
     EXPECT_EQ(host.count(SoundHintAbort), 0);
-    EXPECT_EQ(game.screenMode, ModeGame);
+    EXPECT_EQ(view.screenMode, ModeGame);
 }
 
 TEST_F(HintTest, SoundsOffPlaysNoHintSounds)

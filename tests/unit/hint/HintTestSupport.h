@@ -57,6 +57,7 @@ class HintTest : public ::testing::Test {
     HintTest()
     {
         host.topWindow = false;
+        host.Show(game);
         hint::TraceLog::instance().clear();
     }
 
@@ -105,7 +106,8 @@ class HintTest : public ::testing::Test {
     // Statistics of a won game stay in memory: no file.
     wxFileConfig config{"dravo-hint-test", wxEmptyString, wxEmptyString, wxEmptyString, 0};
     Game game{host, clock, random, config};
-    hint::HintSlot slot{game};
+    GameView& view = host.view;
+    hint::HintSlot slot{game, view};
 };
 
 } // namespace hinttest

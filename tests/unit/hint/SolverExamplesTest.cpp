@@ -43,13 +43,13 @@ TEST_F(HintTest, FirstPathExampleIsPlannedTracedAndFollowed)
     EXPECT_EQ(traceText(), "Next Move : \n  (0,0) --> (1,0)\nNext Move : \n  (1,0) --> (1,2)\n"
                            "Next Move : \n  (4,1) --> (3,1)\nNext Move : \n  (3,1) --> (3,2)\n"
                            "gotovo...\n");
-    EXPECT_EQ(game.screenMode, ModeHint);
+    EXPECT_EQ(view.screenMode, ModeHint);
     EXPECT_EQ(slot.currentHint().movesConsumed(), 5);
 
     // The next draw removes the finished hint without a sound.
     EXPECT_FALSE(slot.peekMove().valid);
     EXPECT_EQ(slot.peekHint(), nullptr);
-    EXPECT_EQ(game.screenMode, ModeGame);
+    EXPECT_EQ(view.screenMode, ModeGame);
     EXPECT_EQ(host.count(SoundHintDone), 0);
     EXPECT_EQ(host.count(SoundHintAbort), 0);
 }

@@ -88,7 +88,7 @@ TEST_F(GameTest, NewDealIsNeverSolved)
                 EXPECT_TRUE(game->undoStack.empty());
                 EXPECT_TRUE(game->redoStack.empty());
                 EXPECT_EQ(game->moveCount, 0);
-                EXPECT_EQ(game->cellEffects.size(), n);
+                EXPECT_EQ(host.view.cellEffects.size(), n);
                 if (type != TypeZen) {
                     EXPECT_TRUE(game->board.equals(game->startBoard));
                 }
@@ -296,7 +296,7 @@ TEST_F(GameTest, UndoIntoASolvedBoardIsAWin)
     EXPECT_FALSE(game->won);
     game->Undo();
     EXPECT_TRUE(game->won);
-    EXPECT_EQ(game->screenMode, ModeBonus);
+    EXPECT_EQ(host.view.screenMode, ModeBonus);
     EXPECT_TRUE(game->undoStack.empty());
     EXPECT_TRUE(game->redoStack.empty());
     EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), 1);
@@ -385,7 +385,7 @@ TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
     EXPECT_FALSE(game->won);
     // The screen mode is the caller's to set: the back canvas routes the same press on in
     // the win screen's mode.
-    EXPECT_EQ(game->screenMode, ModeBonus);
+    EXPECT_EQ(host.view.screenMode, ModeBonus);
     EXPECT_EQ(game->boardSize, 7u);
     EXPECT_FALSE(game->CheckCompletion(true));
 }
@@ -393,7 +393,7 @@ TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
 TEST_F(GameTest, CompletedPathStartsTheSpinWave)
 {
     game->NewGame(3);
-    game->glReady = true;
+    host.view.glReady = true;
     // Only the centre row (value 4) out of place: completing it completes everything.
     game->board = game->goalBoard;
     game->board.rotateRow(1, 1);
@@ -403,15 +403,15 @@ TEST_F(GameTest, CompletedPathStartsTheSpinWave)
     ASSERT_LT(completeBefore, 4);
     clock.now = 50000;
     game->PlayMove(Move::Row(1, -1));
-    EXPECT_EQ(game->pathEffect.start, 50000);
-    EXPECT_EQ(game->pathEffect.values, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(host.view.pathEffect.start, 50000);
+    EXPECT_EQ(host.view.pathEffect.values, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(host.count(SoundPath), 1);
     // Value 1 sits in board column 1, rows 0 and 2 (GL rows 2 and 0): colour 0 of the wave.
-    EXPECT_EQ(game->cellEffects[2][1].spinTime, 50000 + 150);
-    EXPECT_EQ(game->cellEffects[0][1].spinTime, 50000 + 50);
+    EXPECT_EQ(host.view.cellEffects[2][1].spinTime, 50000 + 150);
+    EXPECT_EQ(host.view.cellEffects[0][1].spinTime, 50000 + 50);
     // Value 4 is the centre row (GL row 1), colour 3 of the wave: 1.5 s later.
-    EXPECT_EQ(game->cellEffects[1][2].spinTime, 50000 + 150 + 1500);
-    EXPECT_FALSE(game->cellEffects[1][2].spinDone);
+    EXPECT_EQ(host.view.cellEffects[1][2].spinTime, 50000 + 150 + 1500);
+    EXPECT_FALSE(host.view.cellEffects[1][2].spinDone);
 }
 
 TEST_F(GameTest, ColoursComeFromTheSizeFolderOrTheBuiltInTable)

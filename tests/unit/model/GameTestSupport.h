@@ -39,7 +39,8 @@ class ScriptedRandom : public GameRandom {
     std::vector<int> drawn; // every value handed out, in order
 };
 
-// A game on a real configuration file (a Store) in a folder of its own.
+// A game on a real configuration file (a Store) in a folder of its own; the host keeps the
+// screen's view of it.
 template <typename Store> class GameFixture : public ::testing::Test {
   protected:
     GameFixture()
@@ -47,6 +48,7 @@ template <typename Store> class GameFixture : public ::testing::Test {
           game(std::make_unique<Game>(host, clock, random, *config))
     {
         clock.now = 10000;
+        host.Show(*game);
         game->dataFolder = dir.str();
     }
 
@@ -56,6 +58,7 @@ template <typename Store> class GameFixture : public ::testing::Test {
         game.reset();
         config = std::make_unique<Store>("DravoTest", dir.file("store.conf"));
         game = std::make_unique<Game>(host, clock, random, *config);
+        host.Show(*game);
         game->dataFolder = dir.str();
     }
 

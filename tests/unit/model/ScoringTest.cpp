@@ -35,7 +35,7 @@ TEST_F(GameTest, WinBonusesAndFirstStatistics)
         EXPECT_EQ(game->movesBonus, c.movesBonus);
         EXPECT_TRUE(game->won);
         EXPECT_FALSE(game->dirty);
-        EXPECT_EQ(game->screenMode, ModeBonus);
+        EXPECT_EQ(host.view.screenMode, ModeBonus);
         EXPECT_TRUE(game->undoStack.empty());
         EXPECT_EQ(host.count(SoundWin), 1);
         EXPECT_EQ(Stat(c.prefix + "TotalWins"), 1);
@@ -199,7 +199,7 @@ TEST_F(GameTest, TournamentTotalsAddUpTheSeriesAsWorkedByHand)
             EXPECT_EQ(game->tournament->movesTotal, w.movesTotal);
             EXPECT_EQ(game->tournament->timeTotal, w.timeTotal);
         }
-        game->screenMode = ModeGame;
+        host.view.screenMode = ModeGame;
         game->LeaveWinScreen();
     }
     EXPECT_EQ(Stat("/TOURNAMENT/DV3/TotalWins"), 1);

@@ -338,7 +338,7 @@ TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
     game->CheckCompletion(true);
     DragTo(X(1), Y(0), X(0), Y(0));
     ASSERT_TRUE(game->won);
-    ASSERT_EQ(game->screenMode, ModeBonus);
+    ASSERT_EQ(view.screenMode, ModeBonus);
     const Matrix wonBoard = game->board;
     logic->endBlinkCount = 2;
 
@@ -351,7 +351,7 @@ TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
     EXPECT_TRUE(game->won) << "the press alone does not start the game";
     logic->OnLeftUp(X(2), Y(2));
     EXPECT_FALSE(game->won);
-    EXPECT_EQ(game->screenMode, ModeGame);
+    EXPECT_EQ(view.screenMode, ModeGame);
     EXPECT_EQ(logic->endBlinkCount, 0);
     EXPECT_EQ(game->moveCount, 0);
     EXPECT_EQ(game->boardSize, 5u);

@@ -169,32 +169,32 @@ TEST_F(BoardTest, TickRunsTheClockAndTiltsTheHoveredCell)
         board_effects::TickEffects(*logic, 1, 3);
     }
     EXPECT_EQ(game->elapsedSeconds, 0) << "not yet a second after the mark";
-    EXPECT_TRUE(game->cellEffects[1][3].hovered);
-    EXPECT_FALSE(game->cellEffects[3][1].hovered);
-    EXPECT_LT(game->cellEffects[1][3].tilt.output(), -10.0) << "odd seconds tilt to -30";
+    EXPECT_TRUE(view.cellEffects[1][3].hovered);
+    EXPECT_FALSE(view.cellEffects[3][1].hovered);
+    EXPECT_LT(view.cellEffects[1][3].tilt.output(), -10.0) << "odd seconds tilt to -30";
     for (int i = 0; i < 40; ++i) {
         clock.now += 16;
         board_effects::TickEffects(*logic, -1, 0);
     }
     EXPECT_EQ(game->elapsedSeconds, 1);
-    EXPECT_FALSE(game->cellEffects[1][3].hovered);
+    EXPECT_FALSE(view.cellEffects[1][3].hovered);
 }
 
 TEST_F(BoardTest, TurningYinYangShowsEachCompletedPathThenItsOwnFace)
 {
     Deal(5, TypeBasic);
-    game->pathEffect.values = {4, 2, 6};
-    game->pathEffect.start = clock.now;
+    view.pathEffect.values = {4, 2, 6};
+    view.pathEffect.start = clock.now;
     std::vector<int> shown;
-    for (int i = 0; i < 400 && game->pathEffect.start != 0; ++i) {
+    for (int i = 0; i < 400 && view.pathEffect.start != 0; ++i) {
         clock.now += 10;
         board_effects::TickEffects(*logic, -1, -1);
-        const int face = board_effects::YinYangFace(game->pathEffect);
+        const int face = board_effects::YinYangFace(view.pathEffect);
         if (shown.empty() || shown.back() != face)
             shown.push_back(face);
     }
     EXPECT_EQ(shown, (std::vector<int>{-1, 4, 2, 6, -1}));
-    EXPECT_TRUE(game->pathEffect.values.empty());
+    EXPECT_TRUE(view.pathEffect.values.empty());
 }
 
 } // namespace

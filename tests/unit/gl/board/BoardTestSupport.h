@@ -32,8 +32,8 @@ class RecordingBoardHost : public BoardHost {
     std::vector<int> posted;
 };
 
-// A game on a real configuration file, its hint slot and the board logic, on a clock of
-// their own.
+// A game on a real configuration file, the screen's view of it, its hint slot and the board
+// logic, on a clock of their own.
 struct BoardWorld {
     BoardWorld()
     {
@@ -41,9 +41,10 @@ struct BoardWorld {
                                                 wxCONFIG_USE_LOCAL_FILE);
         clock.now = 100000;
         game = std::make_unique<Game>(gameHost, clock, random, *config);
+        gameHost.Show(*game);
         game->dataFolder = dir.slash();
-        hints = std::make_unique<hint::HintSlot>(*game);
-        logic = std::make_unique<BoardLogic>(*game, *hints, host);
+        hints = std::make_unique<hint::HintSlot>(*game, view);
+        logic = std::make_unique<BoardLogic>(*game, view, *hints, host);
     }
     ~BoardWorld()
     {
@@ -62,6 +63,7 @@ struct BoardWorld {
     TempFolder dir;
     TestClock clock;
     RecordingHost gameHost;
+    GameView& view = gameHost.view;
     StdRandom random{7};
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<Game> game;

@@ -59,10 +59,10 @@ Look LookOf(const World& w)
     return Look{w.logic->blinkPhase,
                 w.logic->endBlinkCount,
                 g.elapsedSeconds,
-                g.cellEffects[3][3].tilt.output(),
-                g.cellEffects[0][0].spin.output(),
-                g.cellEffects[2][2].spin.output(),
-                board_effects::YinYangFace(g.pathEffect),
+                w.view.cellEffects[3][3].tilt.output(),
+                w.view.cellEffects[0][0].spin.output(),
+                w.view.cellEffects[2][2].spin.output(),
+                board_effects::YinYangFace(w.view.pathEffect),
                 w.logic->hintFade.output(),
                 w.logic->SpinExchanges()};
 }
@@ -112,10 +112,10 @@ TEST(BoardTick, LooksTheSameAtAnyFrameRate)
         g.secondMark = t0 - 5000; // the first move: its second counts at once
         w.logic->hoverRow = 1;    // GL row 3
         w.logic->hoverColumn = 3;
-        g.cellEffects[0][0].spinTime = t0 + 700;
-        g.cellEffects[2][2].spinTime = t0 + 1800;
-        g.pathEffect.values = {4, 2};
-        g.pathEffect.start = t0 + 300;
+        w.view.cellEffects[0][0].spinTime = t0 + 700;
+        w.view.cellEffects[2][2].spinTime = t0 + 1800;
+        w.view.pathEffect.values = {4, 2};
+        w.view.pathEffect.start = t0 + 300;
         g.won = true;
         std::vector<Look> looks;
         RunFrames(w, gaps, samples, 6000, [&](Clock) { looks.push_back(LookOf(w)); });
@@ -131,7 +131,7 @@ TEST(BoardTick, LooksTheSameAtAnyFrameRate)
         EXPECT_DOUBLE_EQ(last.spinEarly, 360.0);
         EXPECT_DOUBLE_EQ(last.spinLate, 360.0);
         EXPECT_EQ(last.yinYangFace, -1);
-        EXPECT_EQ(g.pathEffect.start, 0) << "the turning yin-yang has ended";
+        EXPECT_EQ(w.view.pathEffect.start, 0) << "the turning yin-yang has ended";
         EXPECT_NEAR(looks[1].blinkPhase, 0.9, 1e-9) << "0.015 a sixtieth of a second";
         EXPECT_DOUBLE_EQ(looks[1].spinLate, 0.0) << "the later spin has not started yet";
         EXPECT_GT(looks[2].spinEarly, 180.0);
@@ -194,11 +194,11 @@ TEST(BoardTick, AsksForFramesOnlyWhileSomethingMoves)
          [](World& w) { w.logic->OnMotion(w.X(1), w.Y(1), false); },
          [](World& w) { w.logic->OnLeaveWindow(); }, 5000},
         {"scheduled tile spin",
-         [](World& w) { w.game->cellEffects[1][1].spinTime = w.clock.now + 300; }, nullptr, 5000},
+         [](World& w) { w.view.cellEffects[1][1].spinTime = w.clock.now + 300; }, nullptr, 5000},
         {"turning yin-yang",
          [](World& w) {
-             w.game->pathEffect.values = {3};
-             w.game->pathEffect.start = w.clock.now;
+             w.view.pathEffect.values = {3};
+             w.view.pathEffect.start = w.clock.now;
          },
          nullptr, 5000},
         {"hint blink", [](World& w) { w.hints->requestHint(); },
@@ -310,7 +310,7 @@ TEST(BoardTick, ResumesFromRestWithoutAJump)
     const TickResult r = w.TickAt(t);
     EXPECT_TRUE(r.animating);
     const int a = 5 - 1 - w.logic->hoverRow;
-    EXPECT_LT(std::abs(w.game->cellEffects[a][2].tilt.output()), 1.0)
+    EXPECT_LT(std::abs(w.view.cellEffects[a][2].tilt.output()), 1.0)
         << "a hovered tile starts tilting from upright";
 }
 
@@ -409,10 +409,10 @@ TEST(BoardTick, HintUsedUpByTheWinLeavesTheBonusCard)
     w.logic->OnMotion(x1, w.Y(0), true);
     w.logic->OnLeftUp(x1, w.Y(0));
     ASSERT_TRUE(g.won);
-    ASSERT_EQ(g.screenMode, ModeBonus);
+    ASSERT_EQ(w.view.screenMode, ModeBonus);
     const TickResult r = w.TickAt(w.clock.now + 16);
     EXPECT_EQ(w.hints->peekHint(), nullptr) << "the used-up hint is gone";
-    EXPECT_EQ(g.screenMode, ModeBonus);
+    EXPECT_EQ(w.view.screenMode, ModeBonus);
     EXPECT_TRUE(r.panelsChanged);
 }
 

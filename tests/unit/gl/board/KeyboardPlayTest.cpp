@@ -57,7 +57,7 @@ class KeyboardPlayTest : public BoardTest {
         Deal(n, type, seed);
         game->CheckCompletion(true);
         // The main window puts every new game on the game screen.
-        game->screenMode = ModeGame;
+        view.screenMode = ModeGame;
         commands.clear();
         keys = std::make_unique<GameKeys>(*logic, [this](Command c) {
             commands.push_back(c);
@@ -335,10 +335,10 @@ TEST_F(KeyboardPlayTest, PathMoveEqualsTheMouseDrag)
 TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
 {
     Start(5, TypeBasic, 3);
-    game->screenMode = ModeStatistics;
+    view.screenMode = ModeStatistics;
     Press({WXK_ESCAPE});
     EXPECT_EQ(commands, std::vector<Command>{Command::CloseCard});
-    game->screenMode = ModeGame;
+    view.screenMode = ModeGame;
 
     game->board = logic->AlignedGoal();
     const Cell yy = logic->YinYang();
@@ -367,7 +367,7 @@ TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
 TEST_F(KeyboardPlayTest, CommandKeysWorkOverCards)
 {
     Start(5, TypeBasic);
-    game->screenMode = ModeHelp;
+    view.screenMode = ModeHelp;
     const Matrix board = game->board;
     Cursor(OffLines());
     Press({WXK_RIGHT, false, true});

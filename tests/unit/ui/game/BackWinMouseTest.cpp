@@ -33,7 +33,7 @@ class Card : public Counter {
     void OnClick() override
     {
         Counter::OnClick();
-        BackWinMouse::CloseCard(App().GetGame());
+        BackWinMouse::CloseCard(App().GetGame(), App().GetView());
     }
 };
 
@@ -70,7 +70,7 @@ class BackWinMouseTest : public ::testing::Test {
     {
         return BackWinMouse::Handle(host, screen, matrixMenu, {x, y, true, false}, capture);
     }
-    int& mode() { return app.game->screenMode; }
+    int& mode() { return app.view.screenMode; }
 
     FakeAppServices app;
     MasterWindow host;
@@ -128,7 +128,7 @@ TEST_F(BackWinMouseTest, APressOnTheWinScreenStartsTheNextGame)
     Game& game = *app.game;
     const Matrix before = game.board;
     game.won = true;
-    game.screenMode = ModeBonus;
+    app.view.screenMode = ModeBonus;
     game.moveCount = 12;
     // Outside every panel: a new game of the same size, back in game mode.
     EXPECT_FALSE(Press(5, 5));
