@@ -258,6 +258,11 @@ void MainDlg::OnBoardPaint(wxPaintEvent& event)
 
 void MainDlg::OnCanvasEvent(wxEvent& event)
 {
+    // A paint of the back canvas shows the badge where it is now: its next frame need
+    // only redraw from there.
+    if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin &&
+        badge != nullptr)
+        badge->MarkShown();
     // A click keeps the keys with the game window's canvases.
     if (event.GetEventType() == wxEVT_LEFT_DOWN)
         if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
