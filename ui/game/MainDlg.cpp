@@ -52,7 +52,10 @@ void Place(wxWindow* window, const LayoutRect& r)
 }
 
 // The badge turns at a modest frame rate: smooth enough for its slow turn, cheap at rest.
+// A frame comes only once the badge has moved a pixel since the last one: the start and
+// the end of a turn creep.
 constexpr Clock BadgeFrameMilliseconds = 50;
+constexpr double BadgeFramePixels = 1.0;
 // The hint's blink takes most of a second each way: 25 frames a second show it smoothly.
 constexpr Clock HintFrameMilliseconds = 40;
 
@@ -256,6 +259,11 @@ void MainDlg::OnBoardPaint(wxPaintEvent& event)
 
 void MainDlg::OnCanvasEvent(wxEvent& event)
 {
+    // A paint of the back canvas shows the badge where it is now: its next frame need
+    // only redraw from there.
+    if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin &&
+        badge != nullptr)
+        badge->MarkShown();
     // A click keeps the keys with the game window's canvases.
     if (event.GetEventType() == wxEVT_LEFT_DOWN)
         if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
@@ -336,12 +344,16 @@ void MainDlg::Tick()
 
     bool badgeFrame = false;
     if (badge->ModeActive()) {
-        if (badge->Tick(now)) {
-            badgeFrame = now - lastBadgeFrame_ >= BadgeFrameMilliseconds - frame / 2;
-            next = std::min(next, (badgeFrame ? now : lastBadgeFrame_) + BadgeFrameMilliseconds);
-        } else {
+        const bool moving = badge->Tick(now);
+        const bool due = now - lastBadgeFrame_ >= BadgeFrameMilliseconds - frame / 2;
+        const double moved = badge->PixelsMovedSinceShown();
+        // Where it came to rest is always shown, however little that moved it.
+        const bool changed = moving ? moved >= BadgeFramePixels : moved > 0.0;
+        badgeFrame = due && changed;
+        if (moving || (changed && !badgeFrame))
+            next = std::min(next, (due ? now : lastBadgeFrame_) + BadgeFrameMilliseconds);
+        if (!moving)
             next = std::min(next, badge->nextChange);
-        }
     }
 
     if (repaintBack) {
@@ -350,11 +362,13 @@ void MainDlg::Tick()
         // The clock's second and the badge's turn redraw only their own rectangles.
         if (effects.clockChanged && !backWin->ShowArea(time->rect, "clock"))
             backWin->Refresh(false);
-        if (badgeFrame && !backWin->ShowArea(badge->rect, "badge"))
+        if (badgeFrame && !backWin->ShowArea(badge->ChangedArea(), "badge"))
             backWin->Refresh(false);
     }
-    if (badgeFrame || repaintBack)
+    if (badgeFrame || repaintBack) {
         lastBadgeFrame_ = now;
+        badge->MarkShown();
+    }
     if (next != board_effects::NoTick)
         RequestTickAt(next);
 }

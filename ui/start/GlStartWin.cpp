@@ -234,9 +234,15 @@ void GlStartWin::PaceFrames()
     if (state == StateVideo && video)
         // A damaged header must not turn the timer into a busy loop.
         interval = static_cast<int>(std::clamp<long>(video->frameDuration(), 1, INT_MAX));
+    else if (LogoMoves(logo.get()))
+        // The logo is drawn in its rectangle, -1 to 1 across both ways.
+        interval = animation.FrameInterval(state, &logo->morph(),
+                                           std::max(logo->rect.width, logo->rect.height) / 2.0 *
+                                               GetContentScaleFactor());
     else
-        interval = animation.FrameInterval(state, LogoMoves(logo.get()));
-    const bool fixedRate = state != StateName || LogoMoves(logo.get());
+        interval = animation.FrameInterval(state);
+    // On the name entry each frame asks for the next when something will have changed.
+    const bool fixedRate = state != StateName;
     if (interval <= 0) {
         frameTimer.Stop();
     } else if (!fixedRate) {

@@ -32,21 +32,30 @@ bool StartAnimation::CursorShown() const
     return static_cast<long long>(std::floor(blinkSeconds / kBlinkHalfPeriod)) % 2 == 0;
 }
 
-int StartAnimation::FrameInterval(int state, bool logoMoves) const
+int StartAnimation::FrameInterval(int state, const TorusMorph* logo, double pixelsPerUnit) const
 {
     switch (state) {
     case Fade:
         return kFadeFrameMs;
     case Name: {
-        if (logoMoves)
-            return kMorphFrameMs;
-        // Only the cursor changes: wake when it next shows or hides.
+        // The cursor's next showing or hiding, and the logo's next visible step.
         const double next = (std::floor(blinkSeconds / kBlinkHalfPeriod) + 1.0) * kBlinkHalfPeriod;
-        return std::max(1, static_cast<int>(std::ceil((next - blinkSeconds) * 1000.0)));
+        const int cursor = std::max(1, static_cast<int>(std::ceil((next - blinkSeconds) * 1000.0)));
+        if (logo == nullptr)
+            return cursor;
+        return std::min(cursor, MorphFrameInterval(*logo, pixelsPerUnit));
     }
     case Closing:
         return kMorphFrameMs; // the credits scroll even without a logo
     default:
         return 0;
     }
+}
+
+int StartAnimation::MorphFrameInterval(const TorusMorph& logo, double pixelsPerUnit)
+{
+    for (int ms = kMorphFrameMs; ms < kMorphMaxFrameMs; ms += kMorphFrameMs)
+        if (logo.MotionOver(ms / 1000.0) * pixelsPerUnit >= kMorphFramePixels)
+            return ms;
+    return kMorphMaxFrameMs;
 }

@@ -19,6 +19,11 @@ struct StartAnimation {
     // Frames of the fade and of the logo's slow morph: smooth enough, and cheap.
     static constexpr int kFadeFrameMs = 33;
     static constexpr int kMorphFrameMs = 50;
+    // On the name entry the logo's next frame comes once some point of it has moved this
+    // many pixels, on steps of kMorphFrameMs: its slow stretches take fewer frames. A frame
+    // comes at least every kMorphMaxFrameMs.
+    static constexpr double kMorphFramePixels = 1.0;
+    static constexpr int kMorphMaxFrameMs = 500;
 
     // Moves on by `seconds` whatever moves in `state`: the fade (which ends in the name
     // entry when its level passes 1), the cursor's blink and the logo's morph (if any).
@@ -26,8 +31,12 @@ struct StartAnimation {
 
     bool CursorShown() const;
     // Milliseconds until the next frame while something moves in `state`; 0 when only the
-    // video (at its own rate) or input change the picture.
-    int FrameInterval(int state, bool logoMoves) const;
+    // video (at its own rate) or input change the picture. `logo` is the morph shown (none:
+    // no logo moves), drawn at `pixelsPerUnit` screen pixels per unit of its coordinates.
+    int FrameInterval(int state, const TorusMorph* logo = nullptr,
+                      double pixelsPerUnit = 0.0) const;
+    // Milliseconds from now until the logo's next frame on the name entry.
+    static int MorphFrameInterval(const TorusMorph& logo, double pixelsPerUnit);
 
     double fadeLevel = 0.001;
     double blinkSeconds = 0.0;

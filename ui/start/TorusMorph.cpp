@@ -52,56 +52,95 @@ void TorusMorph::Advance()
 
 void TorusMorph::AdvanceBy(double seconds)
 {
+    const Stage next = After(stage(), seconds);
+    shape_ = next.shape;
+    phase_ = next.phase;
+}
+
+TorusMorph::Stage TorusMorph::After(Stage from, double seconds)
+{
     if (!(seconds > 0.0))
-        return;
+        return from;
     // A long pause moves on by whole shapes; the loop has kShapes of them.
     const double whole = std::floor(seconds * kPhasePerSecond);
-    phase_ += seconds * kPhasePerSecond - whole;
+    from.phase += seconds * kPhasePerSecond - whole;
     long long shapes = static_cast<long long>(std::fmod(whole, kShapes));
-    if (phase_ > 1.0) {
-        phase_ -= 1.0;
+    if (from.phase > 1.0) {
+        from.phase -= 1.0;
         ++shapes;
     }
-    shape_ = static_cast<int>((shape_ + shapes) % kShapes);
+    from.shape = static_cast<int>((from.shape + shapes) % kShapes);
+    return from;
+}
+
+TorusMorph::Pose TorusMorph::PoseAt(Stage stage)
+{
+    const int n = (stage.shape + 1) % kShapes;
+    const double p = stage.phase;
+    return {Mix(p, kXAngles[stage.shape], kXAngles[n]), Mix(p, kYAngles[stage.shape], kYAngles[n]),
+            Mix(p, kScales[stage.shape], kScales[n])};
 }
 
 TorusMorph::Pose TorusMorph::CurrentPose() const
 {
-    const int n = nextShape();
-    return {Mix(kXAngles[shape_], kXAngles[n]), Mix(kYAngles[shape_], kYAngles[n]),
-            Mix(kScales[shape_], kScales[n])};
+    return PoseAt(stage());
 }
 
-TorusMorph::Bounds TorusMorph::CurrentBounds() const
+std::vector<TorusMorph::Point> TorusMorph::Projected(Stage stage) const
 {
     // As the logo is drawn: scaled, turned about x, then about y, seen straight on.
-    const Pose pose = CurrentPose();
+    const Pose pose = PoseAt(stage);
     constexpr double degree = std::numbers::pi / 180.0;
     const double cx = std::cos(pose.xAngle * degree);
     const double sx = std::sin(pose.xAngle * degree);
     const double cy = std::cos(pose.yAngle * degree);
     const double sy = std::sin(pose.yAngle * degree);
-    Bounds b{1e300, 1e300, -1e300, -1e300};
+    std::vector<Point> points;
+    points.reserve(kRows * kColumns);
     for (unsigned i = 0; i < kRows; ++i) {
         for (unsigned j = 0; j < kColumns; ++j) {
-            const Vertex v = CurrentVertex(i, j);
+            const Vertex v = VertexAt(stage, i, j);
             const double y = pose.scale * (v.y * cx - v.z * sx);
             const double z = pose.scale * (v.y * sx + v.z * cx);
-            const double x = pose.scale * v.x * cy + z * sy;
-            b.x0 = std::min(b.x0, x);
-            b.x1 = std::max(b.x1, x);
-            b.y0 = std::min(b.y0, y);
-            b.y1 = std::max(b.y1, y);
+            points.push_back({pose.scale * v.x * cy + z * sy, y});
         }
+    }
+    return points;
+}
+
+TorusMorph::Bounds TorusMorph::CurrentBounds() const
+{
+    Bounds b{1e300, 1e300, -1e300, -1e300};
+    for (const Point& p : Projected(stage())) {
+        b.x0 = std::min(b.x0, p.x);
+        b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.y1 = std::max(b.y1, p.y);
     }
     return b;
 }
 
+double TorusMorph::MotionOver(double seconds) const
+{
+    const std::vector<Point> now = Projected(stage());
+    const std::vector<Point> later = Projected(After(stage(), seconds));
+    double farthest = 0.0;
+    for (std::size_t k = 0; k < now.size(); ++k)
+        farthest = std::max(farthest, std::hypot(later[k].x - now[k].x, later[k].y - now[k].y));
+    return farthest;
+}
+
+TorusMorph::Vertex TorusMorph::VertexAt(Stage stage, unsigned row, unsigned column) const
+{
+    const Vertex& from = MeshVertex(stage.shape, row, column);
+    const Vertex& to = MeshVertex((stage.shape + 1) % kShapes, row, column);
+    const double p = stage.phase;
+    return {Mix(p, from.x, to.x), Mix(p, from.y, to.y), Mix(p, from.z, to.z)};
+}
+
 TorusMorph::Vertex TorusMorph::CurrentVertex(unsigned row, unsigned column) const
 {
-    const Vertex& from = MeshVertex(shape_, row, column);
-    const Vertex& to = MeshVertex(nextShape(), row, column);
-    return {Mix(from.x, to.x), Mix(from.y, to.y), Mix(from.z, to.z)};
+    return VertexAt(stage(), row, column);
 }
 
 const TorusMorph::Vertex& TorusMorph::MeshVertex(int shape, unsigned row, unsigned column) const

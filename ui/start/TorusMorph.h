@@ -45,6 +45,15 @@ class TorusMorph {
     // The shape being morphed towards.
     int nextShape() const { return (shape_ + 1) % kShapes; }
 
+    // Where the loop stands: the shape being left and how far it is on the way to the next.
+    struct Stage {
+        int shape = Sheet;
+        double phase = 0.0;
+    };
+    Stage stage() const { return {shape_, phase_}; }
+    // The stage `seconds` after `from` (none before it).
+    static Stage After(Stage from, double seconds);
+
     Pose CurrentPose() const;
     // The rectangle the current morph covers when drawn turned and sized by its pose, in
     // the logo's own coordinates (-1 to 1 across both ways, y up).
@@ -55,6 +64,10 @@ class TorusMorph {
         double y1 = 0.0;
     };
     Bounds CurrentBounds() const;
+    // The farthest any vertex of the drawn logo moves between now and `seconds` later, in
+    // the logo's own coordinates. The picture is mapped linearly inside each triangle, so
+    // no point of it moves farther.
+    double MotionOver(double seconds) const;
     // Vertex (row, column) of the current morph.
     Vertex CurrentVertex(unsigned row, unsigned column) const;
     // Vertex (row, column) of one of the five meshes.
@@ -65,7 +78,18 @@ class TorusMorph {
     static double TexT(unsigned column) { return static_cast<double>(column) / (kColumns - 1); }
 
   private:
-    double Mix(double from, double to) const { return (1.0 - phase_) * from + phase_ * to; }
+    struct Point {
+        double x = 0.0;
+        double y = 0.0;
+    };
+    static double Mix(double phase, double from, double to)
+    {
+        return (1.0 - phase) * from + phase * to;
+    }
+    static Pose PoseAt(Stage stage);
+    Vertex VertexAt(Stage stage, unsigned row, unsigned column) const;
+    // Every vertex at `stage`, drawn turned and sized by its pose and seen straight on.
+    std::vector<Point> Projected(Stage stage) const;
 
     std::array<std::vector<Vertex>, kShapes> meshes_;
     int shape_ = Sheet;

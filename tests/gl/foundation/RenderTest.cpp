@@ -1,8 +1,10 @@
 #include "BadgeTextures.h"
 #include "BitmapFont.h"
 #include "BoardTextures.h"
+#include "CommandIds.h"
 #include "FakeAppServices.h"
 #include "GlDraw.h"
+#include "GlDynamicSlaveButton.h"
 #include "GlMessage.h"
 #include "GlSlaveWindow.h"
 #include "GlTestCanvas.h"
@@ -10,6 +12,7 @@
 #include "ImageFile.h"
 #include "MasterWindow.h"
 #include "PictureTable.h"
+#include "ScreenScale.h"
 #include "TextureSet.h"
 #include "TextureUpload.h"
 
@@ -18,6 +21,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -519,6 +523,60 @@ TEST_F(TextureSetLoad, MissingBadgeIsReported)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Problem loading '7T.png'");
     EXPECT_TRUE(textures.firstLoad);
+}
+
+// A badge frame redraws only where the badge was shown and where it is now: drawn there
+// over the last frame (with the back canvas's margin of two pixels), the picture is the
+// one a whole drawing gives.
+TEST_F(Render, BadgeFrameInItsChangedAreaMatchesAWholeDrawing)
+{
+    app.game->screenMode = ModeGame;
+    MasterWindow host;
+    auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+    badge->rect = LayoutRect{36, 4, 56, 56};
+    TextureName texture = 0;
+    glGenTextures(1, &texture);
+    ASSERT_TRUE(UploadTexture(Solid(8, 8, 255, 255, 255), texture, TextureFormat::RGBA));
+    app.badges.names[cmd::InitialGameChoice] = texture;
+    const auto picture = [this] {
+        std::vector<Rgba> pixels;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 128; ++x)
+                pixels.push_back(canvas.Pixel(x, y));
+        return pixels;
+    };
+    struct Case {
+        double flipA, turnA, flipB, turnB;
+    };
+    for (const Case c : {Case{0, 180, 60, 180}, Case{90, 180, 20, 200}, Case{30, 150, 0, 180},
+                         Case{170, 180, 180, 180}, Case{45, 225, 80, 180}, Case{0, 90, 0, 180}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.flipA << "," << c.turnA << " -> " << c.flipB << "," << c.turnB);
+        canvas.BeginUnitSquare();
+        badge->flipFollower.reset(c.flipA);
+        badge->turnFollower.reset(c.turnA);
+        host.DrawSlaves();
+        badge->MarkShown();
+        badge->flipFollower.reset(c.flipB);
+        badge->turnFollower.reset(c.turnB);
+        const LayoutRect area = badge->ChangedArea();
+        glEnable(GL_SCISSOR_TEST);
+        const LayoutRect vp = screen_scale::DeviceViewport(area, 64, 1.0);
+        glScissor(vp.x - 2, vp.y - 2, vp.width + 4, vp.height + 4);
+        glClear(GL_COLOR_BUFFER_BIT);
+        host.DrawSlaves();
+        glDisable(GL_SCISSOR_TEST);
+        const std::vector<Rgba> partly = picture();
+        canvas.BeginUnitSquare();
+        host.DrawSlaves();
+        const std::vector<Rgba> whole = picture();
+        EXPECT_TRUE(partly == whole);
+        // The badge does show in both.
+        EXPECT_NE(
+            std::count_if(whole.begin(), whole.end(), [](const Rgba& p) { return Near(p, white); }),
+            0);
+    }
+    glDeleteTextures(1, &texture);
 }
 
 } // namespace

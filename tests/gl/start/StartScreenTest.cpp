@@ -237,9 +237,14 @@ TEST_F(StartScreenTest, OpeningScreenPlaysTheIntroThenTakesAName)
     EXPECT_EQ(canvas->state, GlStartWin::StateFade); // 0.98
     canvas->Tick(app.now += 100);
     ASSERT_EQ(canvas->state, GlStartWin::StateName);
-    // The logo morphs on: frames at its modest rate.
+    // The logo morphs on: each frame asks for the next once the logo will have moved a
+    // pixel, on the steps of its modest rate.
     EXPECT_TRUE(canvas->frameTimer.IsRunning());
-    EXPECT_EQ(canvas->frameTimer.GetInterval(), StartAnimation::kMorphFrameMs);
+    EXPECT_TRUE(canvas->frameTimer.IsOneShot());
+    const int interval = canvas->frameTimer.GetInterval();
+    EXPECT_GE(interval, StartAnimation::kMorphFrameMs);
+    EXPECT_LE(interval, StartAnimation::kMorphMaxFrameMs);
+    EXPECT_EQ(interval % StartAnimation::kMorphFrameMs, 0);
 
     // Name entry: start picture, the logo (a flat sheet at first), the cursor, no buttons.
     EXPECT_TRUE(Near(Frame(250, 60), kGreen));

@@ -291,3 +291,105 @@ TEST_F(SlaveRouting, BadgeStaysCalmAfterLongGaps)
 }
 
 } // namespace
+
+// How far the badge's picture moves between two turns, in pixels: its corners as drawn.
+TEST(BadgeCorners, MotionBetweenTwoTurns)
+{
+    struct Case {
+        double flipA, turnA, flipB, turnB, width, height, pixels;
+    };
+    const Case cases[] = {
+        {0, 180, 0, 180, 168, 168, 0.0},
+        {0, 180, 180, 180, 168, 168, 168.0}, // a half turn: the left edge goes right
+        {0, 180, 90, 180, 168, 168, 84.0},   // edge on
+        {0, 180, 360, 180, 168, 168, 0.0},   // a whole turn shows the same
+        {0, 180, 0, 540, 168, 168, 0.0},     // a whole turn about the other axis
+        {0, 180, 0, 0, 168, 168, 168.0},     // upside down
+        {0, 180, 180, 180, 100, 50, 100.0},  // the width turns, the height stays
+        {0, 180, 0, 0, 100, 50, 50.0},
+        {90, 180, 90, 90, 168, 168, 168.0}, // edge on, turned about x: the edge swings
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.flipA << "," << c.turnA << " -> " << c.flipB << "," << c.turnB);
+        EXPECT_NEAR(GlDynamicSlaveButton::CornerMotion(c.flipA, c.turnA, c.flipB, c.turnB, c.width,
+                                                       c.height),
+                    c.pixels, 1e-9);
+        EXPECT_NEAR(GlDynamicSlaveButton::CornerMotion(c.flipB, c.turnB, c.flipA, c.turnA, c.width,
+                                                       c.height),
+                    c.pixels, 1e-9);
+    }
+}
+
+// Between its turns the badge comes to rest and asks for no frames until the next one: a
+// half turn every 1.5 s has to settle well before the next begins, at any tick rate and
+// size. (Settling to a fraction of a degree took longer than 1.5 s, so it never rested.)
+TEST_F(SlaveRouting, BadgeRestsBetweenItsTurns)
+{
+    for (const double scale : {1.0, 2.0}) {
+        for (const Clock gap : {16, 50, 120}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", a tick every " << gap);
+            host.deviceScale = scale;
+            auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+            badge->rect = LayoutRect{628, 136, 168, 168}; // the game screen's badge
+            app.draws.clear(); // the middle of the range: no restart at short gaps
+            const Clock start = badge->epoch;
+            constexpr int periods = 6; // 9 s: half turns and two whole turns
+            std::vector<Clock> restAt(periods, -1);
+            double lastShown = 0.0;
+            for (Clock t = start + gap; t < start + periods * 1500; t += gap) {
+                app.now = t;
+                const bool moving = badge->Tick(t);
+                ASSERT_EQ(badge->epoch, start);
+                const auto k = static_cast<std::size_t>((t - start) / 1500);
+                if (!moving && restAt[k] < 0)
+                    restAt[k] = (t - start) % 1500;
+                if (!moving) {
+                    // At rest the badge sits on its turn exactly.
+                    EXPECT_EQ(std::fmod(badge->flipFollower.output(), 180.0), 0.0);
+                    EXPECT_EQ(std::fmod(badge->turnFollower.output() - 180.0, 360.0), 0.0);
+                }
+                lastShown = std::max(lastShown, badge->PixelsMovedSinceShown());
+                badge->MarkShown();
+            }
+            for (int k = 0; k < periods; ++k) {
+                if (k == 4)
+                    continue; // the whole turn at 7.2 s comes 1.2 s after the half turn
+                EXPECT_GE(restAt[static_cast<std::size_t>(k)], 0) << "period " << k;
+                EXPECT_LE(restAt[static_cast<std::size_t>(k)], 1300) << "period " << k;
+            }
+            // It did turn: a half turn moves the edges across the whole badge.
+            EXPECT_GT(lastShown, 5.0);
+            app.now = start + periods * 1500;
+        }
+    }
+}
+
+// A badge frame redraws where the badge was shown and where it is now: the whole
+// rectangle face on, a thin band edge on.
+TEST_F(SlaveRouting, BadgeFrameRedrawsWhereItWasAndIs)
+{
+    struct Case {
+        double shownFlip, shownTurn, flip, turn;
+        LayoutRect area;
+    };
+    const Case cases[] = {
+        {0, 180, 0, 180, LayoutRect{628, 136, 168, 168}},
+        {90, 180, 90, 180, LayoutRect{711, 136, 2, 168}}, // edge on: the middle column
+        {0, 90, 0, 90, LayoutRect{628, 219, 168, 2}},     // edge on about x: the middle row
+        {90, 180, 0, 180, LayoutRect{628, 136, 168, 168}},
+        {0, 90, 90, 180, LayoutRect{628, 136, 168, 168}}, // a row, then a column
+    };
+    auto* badge = host.AddSlave<GlDynamicSlaveButton>();
+    badge->rect = LayoutRect{628, 136, 168, 168};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.shownFlip << "," << c.shownTurn << " -> " << c.flip << "," << c.turn);
+        badge->flipFollower.reset(c.shownFlip);
+        badge->turnFollower.reset(c.shownTurn);
+        badge->MarkShown();
+        badge->flipFollower.reset(c.flip);
+        badge->turnFollower.reset(c.turn);
+        EXPECT_EQ(badge->ChangedArea(), c.area);
+    }
+}

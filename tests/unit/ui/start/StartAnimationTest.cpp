@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,10 +69,19 @@ TEST(StartAnimation, SamePictureAtTheSameTimeWhateverTheFrameRate)
 TEST(StartAnimation, FrameIntervalByState)
 {
     StartAnimation a;
-    EXPECT_EQ(a.FrameInterval(StartAnimation::Video, true), 0);
-    EXPECT_EQ(a.FrameInterval(StartAnimation::Fade, false), StartAnimation::kFadeFrameMs);
-    EXPECT_EQ(a.FrameInterval(StartAnimation::Name, true), StartAnimation::kMorphFrameMs);
-    EXPECT_EQ(a.FrameInterval(StartAnimation::Closing, false), StartAnimation::kMorphFrameMs);
+    const TorusMorph logo;
+    EXPECT_EQ(a.FrameInterval(StartAnimation::Video, &logo, 160.0), 0);
+    EXPECT_EQ(a.FrameInterval(StartAnimation::Fade), StartAnimation::kFadeFrameMs);
+    // A moving logo: its next visible step, on the steps of the morph's frames, or the
+    // cursor if that comes first.
+    const int logoMs = a.FrameInterval(StartAnimation::Name, &logo, 160.0);
+    EXPECT_GE(logoMs, StartAnimation::kMorphFrameMs);
+    EXPECT_LE(logoMs, StartAnimation::kMorphMaxFrameMs);
+    EXPECT_EQ(logoMs % StartAnimation::kMorphFrameMs, 0);
+    a.blinkSeconds = 100.0 / 60.0 - 0.02;
+    EXPECT_NEAR(a.FrameInterval(StartAnimation::Name, &logo, 160.0), 20, 1);
+    a.blinkSeconds = 0.0;
+    EXPECT_EQ(a.FrameInterval(StartAnimation::Closing), StartAnimation::kMorphFrameMs);
     EXPECT_GE(1000 / StartAnimation::kMorphFrameMs, 20);
     EXPECT_LE(1000 / StartAnimation::kMorphFrameMs, 30);
 
@@ -83,7 +93,7 @@ TEST(StartAnimation, FrameIntervalByState)
                          Case{100.0 / 60.0, 1667}}) {
         SCOPED_TRACE(c.blinkSeconds);
         a.blinkSeconds = c.blinkSeconds;
-        EXPECT_NEAR(a.FrameInterval(StartAnimation::Name, false), c.ms, 1);
+        EXPECT_NEAR(a.FrameInterval(StartAnimation::Name), c.ms, 1);
     }
 
     // Nothing moves without time passing, and the video and closing states keep the fade.
@@ -96,4 +106,49 @@ TEST(StartAnimation, FrameIntervalByState)
     a.Advance(state, nullptr, 0.0);
     a.Advance(state, nullptr, -1.0);
     EXPECT_DOUBLE_EQ(a.fadeLevel, 0.5);
+}
+
+// On the name entry the logo's next frame comes once it has moved about a pixel: never
+// sooner than the morph's frame step, and no later than the step after the one where some
+// point of it would have moved a pixel. Slow stretches of the morph take fewer frames; a
+// large logo moves a pixel in every step.
+TEST(StartAnimation, LogoFramesComeOnceItHasMovedAPixel)
+{
+    struct Case {
+        double pixelsPerUnit;
+        double fewest; // frames a second over the whole loop
+        double most;
+    };
+    // The start screen's logo is 320 pixels across: 160 to a unit of its coordinates.
+    for (const Case c : {Case{160.0, 5.0, 12.0}, Case{320.0, 5.0, 19.0}, Case{1e5, 20.0, 20.0},
+                         Case{0.5, 2.0, 2.0}}) {
+        SCOPED_TRACE(c.pixelsPerUnit);
+        TorusMorph logo;
+        const double loop = TorusMorph::kShapes / TorusMorph::kPhasePerSecond;
+        const double step = StartAnimation::kMorphFrameMs / 1000.0;
+        int frames = 0;
+        for (double t = 0.0; t < loop; ++frames) {
+            const int ms = StartAnimation::MorphFrameInterval(logo, c.pixelsPerUnit);
+            ASSERT_GE(ms, StartAnimation::kMorphFrameMs);
+            ASSERT_LE(ms, StartAnimation::kMorphMaxFrameMs);
+            ASSERT_EQ(ms % StartAnimation::kMorphFrameMs, 0);
+            // Up to the step before the frame, the drawn logo's edges moved less than a
+            // pixel (it moves at least as far as its edges do).
+            const TorusMorph::Bounds before = logo.CurrentBounds();
+            TorusMorph almost = logo;
+            almost.AdvanceBy(ms / 1000.0 - step);
+            const TorusMorph::Bounds after = almost.CurrentBounds();
+            const double edges =
+                std::max({std::abs(after.x0 - before.x0), std::abs(after.x1 - before.x1),
+                          std::abs(after.y0 - before.y0), std::abs(after.y1 - before.y1)});
+            if (ms > StartAnimation::kMorphFrameMs) {
+                EXPECT_LT(edges * c.pixelsPerUnit, StartAnimation::kMorphFramePixels) << t;
+            }
+            logo.AdvanceBy(ms / 1000.0);
+            t += ms / 1000.0;
+        }
+        const double rate = frames / loop;
+        EXPECT_GE(rate, c.fewest - 0.01);
+        EXPECT_LE(rate, c.most + 0.01);
+    }
 }

@@ -186,3 +186,36 @@ TEST(TorusMorph, BoundsHoldTheDrawnShape)
     EXPECT_NEAR(b.x1, 0.9 * half + 0.18 * half, 0.002);
     EXPECT_NEAR(b.x0, -(0.9 * half + 0.18 * half), 0.002);
 }
+
+// Looking ahead tells the same stage as moving on; how far the drawn logo moves over a
+// time holds every edge of its bounds, is nothing without time and something with it.
+TEST(TorusMorph, LookingAheadMatchesMovingOn)
+{
+    for (const double at : {0.0, 8.0, 16.6, 30.0, 55.0, 70.0, 83.0}) {
+        TorusMorph morph;
+        morph.AdvanceBy(at);
+        for (const double ahead : {0.05, 0.5, 5.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << at << " s, " << ahead << " s ahead");
+            TorusMorph moved = morph;
+            moved.AdvanceBy(ahead);
+            const TorusMorph::Stage seen = TorusMorph::After(morph.stage(), ahead);
+            EXPECT_EQ(seen.shape, moved.shape());
+            EXPECT_EQ(seen.phase, moved.phase());
+
+            const double motion = morph.MotionOver(ahead);
+            const TorusMorph::Bounds a = morph.CurrentBounds();
+            const TorusMorph::Bounds b = moved.CurrentBounds();
+            for (const double edge : {b.x0 - a.x0, b.x1 - a.x1, b.y0 - a.y0, b.y1 - a.y1})
+                EXPECT_LE(std::abs(edge), motion + 1e-12);
+            EXPECT_GT(motion, 0.0);
+            // Within a stage the vertices move in straight lines while the logo turns a
+            // little: twice the time, about twice the way.
+            const double end = morph.phase() + 2 * ahead * TorusMorph::kPhasePerSecond;
+            if (ahead == 0.05 && end < 1.0) {
+                EXPECT_NEAR(morph.MotionOver(2 * ahead), 2 * motion, 0.1 * motion);
+            }
+        }
+        EXPECT_EQ(morph.MotionOver(0.0), 0.0);
+        EXPECT_EQ(morph.MotionOver(-1.0), 0.0);
+    }
+}
