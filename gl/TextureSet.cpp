@@ -262,8 +262,20 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
             }
             continue;
         }
-        if (released_.contains(file))
-            continue; // its texture from an earlier load stands
+        if (released_.contains(file)) {
+            TextureName& name = names[file];
+            if (glIsTexture(name) == GL_TRUE)
+                continue; // its texture from an earlier load stands
+            // The texture is gone (the driver lost it with its context): read the picture
+            // again from its file, into a name of its own.
+            glGenTextures(1, &name);
+            if (!UploadTexture(LoadImage(rootFolder_, file, picture->mirrored, rootScale_), name,
+                               format)) {
+                ShowGlMessage("Problem loading '" + file + "'");
+                return false;
+            }
+            continue;
+        }
         if (picture->group == 'C' && (images.count(file) == 0 || Name(file) == 0))
             continue;
         if (!UploadTexture(Image(file), Name(file), format))

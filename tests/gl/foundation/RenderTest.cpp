@@ -462,6 +462,21 @@ TEST_F(TextureSetLoad, ReleasedPicturesKeepTheirTexturesOrAreReadAgain)
     EXPECT_EQ(RedOf(textures.Name("stat-reset-confirm.png")), 55);
     EXPECT_EQ(RedOf(host.backgroundTexture), 77);
 
+    // A released picture whose texture the driver no longer has is read again from its file
+    // at the next load; one whose file is gone as well is reported.
+    for (const TextureName lost : {textures.Name("MatrixMenu.png"), textures.Name("redo0.png")})
+        glDeleteTextures(1, &lost);
+    std::filesystem::remove(Root() + "redo0.png");
+    EXPECT_FALSE(textures.Load(host));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Problem loading 'redo0.png'");
+    EXPECT_EQ(RedOf(textures.Name("MatrixMenu.png")), colour["MatrixMenu.png"]);
+    Save(Solid(2, 2, 66, 7, 9, 254), Root() + "redo0.png");
+    messages.clear();
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    EXPECT_EQ(RedOf(textures.Name("redo0.png")), 66);
+    EXPECT_EQ(RedOf(statName), colour["stat.png"]) << "its texture stood: its file was not read";
+
     BoardTextures board;
     ASSERT_TRUE(board.Build());
     EXPECT_EQ(RedOf(board.Name("EQ1.png")), colour["EQ1.png"]);
