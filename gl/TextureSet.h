@@ -25,7 +25,8 @@ class TextureSet {
     // window's background and yin-yang names), loads the pictures that are due, then
     // uploads. The first missing picture shows "Problem loading '<file>'" and stops
     // the load before anything is uploaded. The pictures only the back window draws are
-    // dropped as soon as they are uploaded, the end-of-game pictures once checked.
+    // dropped as soon as they are uploaded, the end-of-game pictures once checked; a
+    // dropped picture whose texture the driver lost is read again at its upload.
     bool Load(MasterWindow& backWindow, const std::vector<wxImage>& tileImages,
               BadgeTextures& badges, const std::string& rootFolder, const std::string& sizeFolder);
     // The same with the application's tile pictures, badges and data folders.
