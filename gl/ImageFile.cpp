@@ -5,10 +5,12 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -39,7 +41,39 @@ bool PngSize(const std::string& path, std::uint32_t& width, std::uint32_t& heigh
     return true;
 }
 
+// Flips a picture top to bottom in its own memory: a flipped copy would hold the largest
+// pictures twice while they load.
+void FlipTopToBottom(wxImage& image)
+{
+    const auto width = static_cast<std::size_t>(image.GetWidth());
+    const int height = image.GetHeight();
+    const auto flip = [height](unsigned char* rows, std::size_t rowBytes) {
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(rows + static_cast<std::size_t>(top) * rowBytes,
+                             rows + static_cast<std::size_t>(top + 1) * rowBytes,
+                             rows + static_cast<std::size_t>(bottom) * rowBytes);
+    };
+    flip(image.GetData(), width * 3);
+    if (image.HasAlpha())
+        flip(image.GetAlpha(), width);
+}
+
 } // namespace
+
+bool PictureSize(const std::string& folder, const std::string& fileName, int& width, int& height)
+{
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    const std::string path = FindDataFile(folder, fileName);
+    std::error_code ec;
+    const auto most = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (!std::filesystem::is_regular_file(path, ec) || !PngSize(path, w, h) || w == 0 || h == 0 ||
+        w > most || h > most)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 void SetLargestPicture(int side)
 {
@@ -71,7 +105,7 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
     if (!image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_ANY, -1))
         return wxImage();
     if (mirror)
-        image = image.Mirror(false);
+        FlipTopToBottom(image);
     return image;
 }
 

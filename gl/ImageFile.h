@@ -20,6 +20,9 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
 wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror,
                   double pictureScale);
 
+// Width and height of a PNG picture of the game data from its header, without decoding it;
+// false when the file is missing or no PNG file.
+bool PictureSize(const std::string& folder, const std::string& fileName, int& width, int& height);
 // Whether a screen at pictureScale takes the double-size pictures.
 bool TakesDoubleSize(double pictureScale);
 // "t1.png" -> "t1@2x.png", "Help/GeneralHelp/help1.png" -> "Help/GeneralHelp/help1@2x.png".

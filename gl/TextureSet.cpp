@@ -7,6 +7,7 @@
 #include "ImageFile.h"
 #include "MasterWindow.h"
 #include "PictureTable.h"
+#include "ReleaseMemory.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
@@ -67,6 +68,13 @@ bool IsEndPicture(const std::string& file)
     return file == "EQ0.png" || file == "EQ1.png" || file == "ZenEQ0.png" || file == "ZenEQ1.png";
 }
 
+// The root folder's pictures only the back window draws: their textures keep their names
+// from one load to the next, so the decoded pictures are not needed once uploaded.
+bool OnlyBackWindowDraws(const pictures::Picture& picture)
+{
+    return (picture.group == 'B' || picture.group == 'C') && Named(picture) && picture.board == 0;
+}
+
 void Regenerate(TextureName& name)
 {
     if (name != 0)
@@ -98,6 +106,17 @@ const wxImage& TextureSet::Image(const std::string& file) const
     static const wxImage none;
     const auto it = images.find(file);
     return it == images.end() ? none : it->second;
+}
+
+void TextureSet::DropOnceUploaded(const pictures::Picture& picture)
+{
+    // One by one as they are uploaded, so that the decoded pictures and their textures are
+    // never all in memory at once.
+    if (!OnlyBackWindowDraws(picture))
+        return;
+    const std::string file(picture.name);
+    images.erase(file);
+    released_.insert(file);
 }
 
 void TextureSet::ReleaseUploadedPictures()
@@ -176,7 +195,19 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         released_.clear();
         reread_.clear();
         for (const pictures::Picture* picture : Group('B')) {
-            if (!LoadInto(images, rootFolder, std::string(picture->name), picture->mirrored, scale))
+            const std::string file(picture->name);
+            if (IsEndPicture(file) && !picture->mirrored) {
+                // Checked now, read again when a win first draws them: the four largest
+                // pictures need not wait beside the uploads.
+                if (!LoadImage(rootFolder, file, false, scale).IsOk()) {
+                    ShowGlMessage("Problem loading '" + file + "'");
+                    return false;
+                }
+                images.erase(file);
+                reread_.insert(file);
+                continue;
+            }
+            if (!LoadInto(images, rootFolder, file, picture->mirrored, scale))
                 return false;
         }
         if (firstLoad && !badges.Load(rootFolder))
@@ -206,10 +237,13 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
         }
     }
 
-    // 4. Uploads, stopping at the first failure.
+    // 4. Uploads, stopping at the first failure. The old textures and the decoder's buffers
+    // left free heap behind: hand it back first, or the new textures are laid beside it.
+    ReleaseFreedMemory();
     const wxImage& background = reread.IsOk() ? reread : *backWindow.backgroundImage;
     if (!UploadTexture(background, backWindow.backgroundTexture, TextureFormat::RGB))
         return false;
+    reread.Destroy(); // the largest picture: not kept beside the uploads that follow
     for (const pictures::Picture* picture : UploadOrder()) {
         const std::string file(picture->name);
         const TextureFormat format =
@@ -228,12 +262,25 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
             }
             continue;
         }
-        if (released_.contains(file))
-            continue; // its texture from an earlier load stands
+        if (released_.contains(file)) {
+            TextureName& name = names[file];
+            if (glIsTexture(name) == GL_TRUE)
+                continue; // its texture from an earlier load stands
+            // The texture is gone (the driver lost it with its context): read the picture
+            // again from its file, into a name of its own.
+            glGenTextures(1, &name);
+            if (!UploadTexture(LoadImage(rootFolder_, file, picture->mirrored, rootScale_), name,
+                               format)) {
+                ShowGlMessage("Problem loading '" + file + "'");
+                return false;
+            }
+            continue;
+        }
         if (picture->group == 'C' && (images.count(file) == 0 || Name(file) == 0))
             continue;
         if (!UploadTexture(Image(file), Name(file), format))
             return false;
+        DropOnceUploaded(*picture);
     }
 
     firstLoad = false;

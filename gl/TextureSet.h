@@ -11,6 +11,9 @@
 
 class BadgeTextures;
 class MasterWindow;
+namespace pictures {
+struct Picture;
+}
 
 // The application-wide pictures and their texture names in the back window's GL
 // context. Group A pictures come from the size folder and are reloaded at every load;
@@ -21,7 +24,9 @@ class TextureSet {
     // Runs in the back window's context: regenerates the group A names (and the back
     // window's background and yin-yang names), loads the pictures that are due, then
     // uploads. The first missing picture shows "Problem loading '<file>'" and stops
-    // the load before anything is uploaded.
+    // the load before anything is uploaded. The pictures only the back window draws are
+    // dropped as soon as they are uploaded, the end-of-game pictures once checked; a
+    // dropped picture whose texture the driver lost is read again at its upload.
     bool Load(MasterWindow& backWindow, const std::vector<wxImage>& tileImages,
               BadgeTextures& badges, const std::string& rootFolder, const std::string& sizeFolder);
     // The same with the application's tile pictures, badges and data folders.
@@ -48,6 +53,8 @@ class TextureSet {
     bool firstLoad = true;
 
   private:
+    void DropOnceUploaded(const pictures::Picture& picture);
+
     std::set<std::string> released_; // the back window's, with their textures kept
     std::set<std::string> reread_;   // the board's, read again when it builds
     std::string rootFolder_;

@@ -42,7 +42,6 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -161,20 +160,17 @@ bool MainDlg::ApplyLayout()
 {
     SetName("DravoGame");
     const std::string sizeFolder = game_.DataPath(false);
-    wxImage picture;
-    {
-        const std::string path = FindDataFile(sizeFolder, "background.png");
-        std::error_code ec;
-        wxLogNull quiet;
-        if (!std::filesystem::is_regular_file(path, ec) ||
-            !picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
-            return false;
-    }
+    // The layout needs only the background's size: the picture itself is decoded when its
+    // texture is made, and dropped right after.
+    int backgroundWidth = 0;
+    int backgroundHeight = 0;
+    if (!PictureSize(sizeFolder, "background.png", backgroundWidth, backgroundHeight))
+        return false;
     view_.screenMode = ModeGame;
     screen.menuOpen = false;
 
     LayoutMap layout = ReadLayoutFile(FindDataFile(sizeFolder, "prozori-shaped.dat"), true);
-    ResolveBackground(layout, picture.GetWidth(), picture.GetHeight());
+    ResolveBackground(layout, backgroundWidth, backgroundHeight);
     const wxSize work = window_scale::WorkArea(this);
     const LayoutRect design = layout["background:"];
     designSize_ = wxSize(design.width, design.height);
@@ -189,7 +185,7 @@ bool MainDlg::ApplyLayout()
     SetPictureScale(client.x * GetContentScaleFactor() / std::max(1, design.width));
     backWin->SetSize(client);
     backWin->canvasRect = LayoutRect{0, 0, client.x, client.y};
-    backWin->backgroundImage = std::make_shared<wxImage>(picture.Mirror(false));
+    backWin->backgroundImage.reset();
     backWin->InvalidateTextures();
     Place(board, p.frame);
 

@@ -400,8 +400,7 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
     EXPECT_EQ(RedOf(app.badges.Drawn(10123)), colour["3f.png"]);
     EXPECT_EQ(RedOf(app.badges[10123]), colour["3f.png"]);
     EXPECT_EQ(widthOf(app.badges[10124]), 0);
-    // Mirrored pictures are flipped on load.
-    EXPECT_EQ(textures.Image("stat.png").GetRed(0, 0), colour["stat.png"]);
+    EXPECT_EQ(RedOf(textures.Name("stat.png")), colour["stat.png"]);
 
     // A later load (a new game) reads the size folder again, but not the root folder.
     const TextureName statName = textures.Name("stat.png");
@@ -439,13 +438,19 @@ TEST_F(TextureSetLoad, LoadsEverythingOnceAndReloadsOnlyTheSizeFolder)
 // end-of-game pictures again, and the background comes from the size folder again.
 TEST_F(TextureSetLoad, ReleasedPicturesKeepTheirTexturesOrAreReadAgain)
 {
+    Save(Solid(2, 2, 55, 7, 9, 254), Root() + "stat-reset-confirm.png");
     ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    // Dropped during the load already, each right after its upload or its check.
+    for (const char* file : {"stat.png", "MatrixMenu.png", "undo0.png", "Redo1.png", "EQ1.png",
+                             "stat-reset-confirm.png"})
+        EXPECT_FALSE(textures.Image(file).IsOk()) << file;
     textures.ReleaseUploadedPictures();
     host.backgroundImage.reset();
     EXPECT_FALSE(textures.Image("stat.png").IsOk());
     EXPECT_FALSE(textures.Image("EQ1.png").IsOk());
     EXPECT_TRUE(textures.Image("cross.png").IsOk()) << "the board draws it too";
     EXPECT_TRUE(textures.Image("hintarrow.png").IsOk());
+    EXPECT_EQ(RedOf(textures.Name("MatrixMenu.png")), colour["MatrixMenu.png"]);
     EXPECT_EQ(textures.Picture("EQ1.png").GetRed(0, 0), colour["EQ1.png"]);
 
     // The next load (a new game): nothing of the root folder is read, the background is.
@@ -458,7 +463,23 @@ TEST_F(TextureSetLoad, ReleasedPicturesKeepTheirTexturesOrAreReadAgain)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(RedOf(statName), colour["stat.png"]);
     EXPECT_EQ(RedOf(undoName), colour["undo0.png"]);
+    EXPECT_EQ(RedOf(textures.Name("stat-reset-confirm.png")), 55);
     EXPECT_EQ(RedOf(host.backgroundTexture), 77);
+
+    // A released picture whose texture the driver no longer has is read again from its file
+    // at the next load; one whose file is gone as well is reported.
+    for (const TextureName lost : {textures.Name("MatrixMenu.png"), textures.Name("redo0.png")})
+        glDeleteTextures(1, &lost);
+    std::filesystem::remove(Root() + "redo0.png");
+    EXPECT_FALSE(textures.Load(host));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Problem loading 'redo0.png'");
+    EXPECT_EQ(RedOf(textures.Name("MatrixMenu.png")), colour["MatrixMenu.png"]);
+    Save(Solid(2, 2, 66, 7, 9, 254), Root() + "redo0.png");
+    messages.clear();
+    ASSERT_TRUE(textures.Load(host)) << (messages.empty() ? "" : messages[0].text);
+    EXPECT_EQ(RedOf(textures.Name("redo0.png")), 66);
+    EXPECT_EQ(RedOf(statName), colour["stat.png"]) << "its texture stood: its file was not read";
 
     BoardTextures board;
     ASSERT_TRUE(board.Build());
@@ -516,13 +537,22 @@ TEST_F(TextureSetLoad, MagnifiedWindowUploadsTheDoubleSizePicturesAndScaleOneThe
     EXPECT_EQ(RedOf(host.backgroundTexture), 250);
 }
 
-TEST_F(TextureSetLoad, MissingBadgeIsReported)
+// A badge, an end-of-game picture (checked, not kept) and a picture dropped after its
+// upload: each is reported when missing, and the load stops.
+TEST_F(TextureSetLoad, MissingRootPictureIsReported)
 {
-    std::filesystem::remove(Root() + "7T.png");
-    EXPECT_FALSE(textures.Load(host));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Problem loading '7T.png'");
-    EXPECT_TRUE(textures.firstLoad);
+    for (const char* file : {"7T.png", "EQ1.png", "stat.png"}) {
+        SCOPED_TRACE(file);
+        const std::string path = Root() + file;
+        const std::string kept = path + ".kept";
+        std::filesystem::rename(path, kept);
+        messages.clear();
+        EXPECT_FALSE(textures.Load(host));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, std::string("Problem loading '") + file + "'");
+        EXPECT_TRUE(textures.firstLoad);
+        std::filesystem::rename(kept, path);
+    }
 }
 
 // A badge frame redraws only where the badge was shown and where it is now: drawn there

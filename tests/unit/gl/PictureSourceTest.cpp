@@ -78,6 +78,87 @@ TEST(PictureSource, MagnifiedScreensTakeTheDoubleSizeFileWhenItIsThere)
     EXPECT_FALSE(LoadImage(folder.slash(), "missing.png", false, 2.0).IsOk());
 }
 
+// Mirrored pictures are flipped in place: the same pixels, colour and alpha, as wx's own
+// flip gives, for odd and even heights, one row, and pictures with and without alpha.
+TEST(PictureSource, MirroredPicturesMatchTheFlippedPicture)
+{
+    wxInitAllImageHandlers();
+    TempFolder folder;
+    struct Case {
+        int width;
+        int height;
+        bool alpha;
+    };
+    const Case cases[] = {{3, 1, false}, {3, 2, false}, {2, 5, true}, {5, 4, true}, {1, 7, false}};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 (c.alpha ? "a" : "") + ".png";
+        SCOPED_TRACE(name);
+        wxImage picture(c.width, c.height);
+        if (c.alpha)
+            picture.InitAlpha();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                picture.SetRGB(x, y, static_cast<unsigned char>(x * 40),
+                               static_cast<unsigned char>(y * 30),
+                               static_cast<unsigned char>(x + y * 7));
+                if (c.alpha)
+                    picture.SetAlpha(x, y, static_cast<unsigned char>(10 + y * 20 + x));
+            }
+        ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(folder / name), wxBITMAP_TYPE_PNG));
+
+        const wxImage expected = LoadImage(folder.slash(), name, false).Mirror(false);
+        const wxImage flipped = LoadImage(folder.slash(), name, true);
+        ASSERT_TRUE(flipped.IsOk());
+        ASSERT_EQ(flipped.GetWidth(), c.width);
+        ASSERT_EQ(flipped.GetHeight(), c.height);
+        ASSERT_EQ(flipped.HasAlpha(), c.alpha);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                EXPECT_EQ(flipped.GetRed(x, y), expected.GetRed(x, y)) << x << "," << y;
+                EXPECT_EQ(flipped.GetGreen(x, y), expected.GetGreen(x, y)) << x << "," << y;
+                EXPECT_EQ(flipped.GetBlue(x, y), expected.GetBlue(x, y)) << x << "," << y;
+                if (c.alpha) {
+                    EXPECT_EQ(flipped.GetAlpha(x, y), expected.GetAlpha(x, y)) << x << "," << y;
+                }
+            }
+        // The top row of the file is the bottom row of the flipped picture.
+        EXPECT_EQ(flipped.GetGreen(0, c.height - 1), 0);
+    }
+}
+
+// The game screen's layout takes the background's size from the file's header, without
+// decoding the picture.
+TEST(PictureSource, PictureSizeComesFromThePngHeader)
+{
+    wxInitAllImageHandlers();
+    TempFolder folder;
+    Save(3, 10, folder / "Background.png"); // found whatever the letter case
+    wxImage wide(7, 2);
+    ASSERT_TRUE(wide.SaveFile(wxString::FromUTF8(folder / "wide.png"), wxBITMAP_TYPE_PNG));
+    WriteFile(folder / "broken.png", "not a picture");
+    WriteFile(folder / "short.png", "\x89PNG");
+    struct Case {
+        const char* file;
+        bool found;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{"background.png", true, 3, 3},
+                          {"wide.png", true, 7, 2},
+                          {"broken.png", false, -1, -1},
+                          {"short.png", false, -1, -1},
+                          {"missing.png", false, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        int width = -1;
+        int height = -1;
+        EXPECT_EQ(PictureSize(folder.slash(), c.file, width, height), c.found);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
 TEST(PictureSource, ThePictureScaleIsOneUntilAWindowSetsIt)
 {
     EXPECT_EQ(PictureScale(), 1.0);
