@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
 e2e_open_game game
+gs_wait_faded
 
 read -r rx ry rw rh <<<"$(gs_region matrix_menu:)"
 gs_move 5 5

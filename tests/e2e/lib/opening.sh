@@ -8,6 +8,11 @@
 #                                    default new) and finds the game window; leaves the
 #                                    game's pid in `pid`
 # What a test sets up between the two (settings, environment) reaches the game.
+#
+# Scripts that run the game outside the tests (the pictures in docs/, the figures in bench/)
+# say first where it was built:
+#   e2e_use_build BUILD [TOOLS]      the game and its data from BUILD/app, the window closing
+#                                    helper from TOOLS (default BUILD)
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/game_screen.sh"
@@ -29,4 +34,11 @@ e2e_open_game()
     pid=${E2E_PID[$name]}
     ss_pass "$pid" "$SS_NAME" "$choice"
     gs_find_window "$pid"
+}
+
+e2e_use_build()
+{
+    local build=$1 tools=${2:-$1}
+    export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
+    export DRAVO_CLOSE_WINDOW=$tools/tests/e2e/x11-close-window
 }
