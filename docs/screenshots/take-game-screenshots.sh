@@ -10,24 +10,15 @@ e2e_use_build "$build"
 e2e_prepare
 
 for n in 3 5 7; do
-    GS_N=5
     rm -f "$(gs_config)"
-    e2e_open_game game
-    if [ "$n" != 5 ]; then
-        gs_choose "dv_${n}_b:"
-        sleep 1
-    fi
-    GS_N=$n
+    e2e_open_size "$n"
     gs_geometry
     gs_move 5 5
     sleep 1.5
     gs_shot "$out/game-${n}x${n}.png"
 
-    read -r x y <<<"$(gs_point matrix_menu:)"
-    gs_move $((x - 4)) "$y"
+    gs_open_choices
     sleep 0.3
-    gs_move "$x" "$y"
-    sleep 0.8
     gs_shot "$out/game-${n}x${n}-choices.png"
     gs_move 5 5
     sleep 0.3

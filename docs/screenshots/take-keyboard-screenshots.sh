@@ -13,14 +13,8 @@ e2e_use_build "$build"
 e2e_prepare
 
 for n in 3 5 7; do
-    GS_N=5
     rm -f "$(gs_config)"
-    e2e_open_game game
-    if [ "$n" != 5 ]; then
-        gs_choose "dv_${n}_b:"
-        sleep 1
-    fi
-    GS_N=$n
+    e2e_open_size "$n"
     # The keys reach the window under the pointer: rest it on the clock, off the board.
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"

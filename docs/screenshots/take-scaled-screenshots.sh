@@ -19,11 +19,8 @@ gs_move 5 5
 sleep 1.5
 gs_shot "$out/game-5x5-scale2.png"
 
-read -r x y <<<"$(gs_point matrix_menu:)"
-gs_move $((x - 4)) "$y"
+gs_open_choices
 sleep 0.3
-gs_move "$x" "$y"
-sleep 0.8
 gs_shot "$out/game-5x5-scale2-choices.png"
 gs_move 5 5
 sleep 0.3

@@ -10,7 +10,8 @@
 #   gs_point KEY [N] [PARENT]     screen point at the centre of KEY (relative to PARENT)
 #   gs_cell ROW COL [N]           screen point at the centre of a board cell
 #   gs_drag X0 Y0 X1 Y1           drags with the left button
-#   gs_choose KEY [N]             opens the game choices on the game card and clicks KEY
+#   gs_open_choices [N]           points at the game card: its choices open
+#   gs_choose KEY [N]             opens the game choices and clicks KEY
 #   gs_region KEY [N]             "X Y W H" of KEY in screen pixels
 #   gs_changed A.png B.png X Y W H  true when the region differs between two screenshots
 #   gs_saved_field INDEX          token INDEX (0-based) of the saved game in the config;
@@ -182,15 +183,20 @@ gs_saved_moves() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 5)); }
 gs_saved_type() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 6)); }
 
 # Pointing at the game card opens its choices (in two steps: the card reacts to motion);
-# then the choice KEY (dv_3_b: and the like) is clicked.
-gs_choose()
+# gs_choose then clicks the choice KEY (dv_3_b: and the like).
+gs_open_choices()
 {
-    local key=$1 n=${2:-$GS_N} x y
+    local n=${1:-$GS_N} x y
     read -r x y <<<"$(gs_point matrix_menu: "$n")"
     gs_move $((x - 5)) $((y - 5))
     sleep 0.2
     gs_move "$x" "$y"
     sleep 0.5
+}
+gs_choose()
+{
+    local key=$1 n=${2:-$GS_N} x y
+    gs_open_choices "$n"
     read -r x y <<<"$(gs_point "$key" "$n")"
     gs_click_at "$x" "$y"
 }

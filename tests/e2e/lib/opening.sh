@@ -3,6 +3,8 @@
 #   e2e_prepare [win [TYPE]]         skip (or fail in CI) without the game data, then a
 #                                    private world (e2e_init); "win" seeds a saved game one
 #                                    move from a win (gs_seed_one_move_from_win TYPE)
+#   e2e_open_size N                  a new basic N x N game (e2e_open_game, then the game
+#                                    choices when N is not 5); sets GS_N
 #   e2e_open_game [NAME [CHOICE]]    starts the game as NAME (default game), passes the
 #                                    start screen as SS_NAME choosing CHOICE (new or last,
 #                                    default new) and finds the game window; leaves the
@@ -34,6 +36,17 @@ e2e_open_game()
     pid=${E2E_PID[$name]}
     ss_pass "$pid" "$SS_NAME" "$choice"
     gs_find_window "$pid"
+}
+
+e2e_open_size()
+{
+    GS_N=5
+    e2e_open_game game
+    if [ "$1" != 5 ]; then
+        gs_choose "dv_${1}_b:"
+        sleep 1
+    fi
+    GS_N=$1
 }
 
 e2e_use_build()
