@@ -19,9 +19,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd) || exit 2
 tools=$(cd "${2:-$build}" && pwd) || exit 2
 
-export DRAVO_GAME=$build/app/dravo-game
-export DRAVO_GAME_DIR=$build/app
-export DRAVO_CLOSE_WINDOW=$tools/tests/e2e/x11-close-window
+source "$root/tests/e2e/lib/opening.sh"
+e2e_use_build "$build" "$tools"
 archive=$DRAVO_GAME_DIR/default.cst
 if [ ! -x "$DRAVO_GAME" ] || [ ! -f "$archive" ]; then
     echo "no game or data in $build/app (configure with the data area and build dravo-game)" >&2
@@ -55,9 +54,6 @@ if ! command -v sgt-sixteen >/dev/null && [ ! -x /usr/games/sgt-sixteen ]; then
         echo "note: not root, sgt-puzzles not installed; the peer is not measured" >&2
     fi
 fi
-
-source "$root/tests/e2e/lib/harness.sh"
-source "$root/tests/e2e/lib/start_screen.sh"
 
 rows=()
 row() { rows+=("| $1 | $2 | $3 |"); }
@@ -203,10 +199,7 @@ session()
 
     # The start screen, once the intro is skipped and the fade is over: the logo morphs and
     # the name cursor blinks.
-    ss_wait_dialog "$pid" start
-    read -r x y <<<"$(ss_point start torus:)"
-    xdotool mousemove "$x" "$y"
-    e2e_key space
+    ss_name_entry "$pid"
     ss_wait_name_entry
     sleep 1
     measure_cpu "$pid" 10 "$log"
@@ -214,14 +207,13 @@ session()
     F[$label,start_busy]=$BUSY
     # Every mapping's resident size, for a breakdown by library (kept with E2E_KEEP=1).
     cp "/proc/$pid/smaps" "$E2E_WORK/$label-start.smaps" 2>/dev/null
-    e2e_type "$SS_NAME"
-    ss_click_key start new_game:
-    ss_gone "$pid" || e2e_fail "$label: the start screen stayed"
+    ss_enter "$pid" "$SS_NAME" new
     gs_find_window "$pid"
 
-    # At rest: the pointer outside the game window, nothing moving but the game card.
+    # At rest: the pointer outside the game window, nothing moving but the game card. The
+    # figure starts 4 s after the board is first drawn, the fade-in long over.
     gs_move 1279 1023
-    sleep 3
+    sleep 4
     measure_cpu "$pid" 10 "$log"
     F[$label,rest]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS)"
     F[$label,rest_busy]=$BUSY
@@ -249,13 +241,7 @@ session()
     F[$label,hint]="$SHARE % (main thread $MAIN %; Xvfb $XSHARE %; paints: $PAINTS$shown)"
 
     # A 7 x 7 basic game from the game choices (pointing at the card opens them).
-    read -r x y <<<"$(gs_point matrix_menu:)"
-    gs_move $((x - 5)) $((y - 5))
-    sleep 0.2
-    gs_move "$x" "$y"
-    sleep 0.5
-    read -r x y <<<"$(gs_point dv_7_b:)"
-    gs_click_at "$x" "$y"
+    gs_choose dv_7_b:
     GS_N=7 n=7
     gs_move 1279 1023
     sleep 3

@@ -5,53 +5,27 @@
 set -u
 build=$(cd "${1:?build folder}" && pwd)
 out=$(cd "$(dirname "$0")" && pwd)
-here=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
-export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
-export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
-source "$here/lib/harness.sh"
-source "$here/lib/game_screen.sh"
-source "$here/lib/start_screen.sh"
-e2e_require_data
-e2e_init
-
-shot()
-{
-    gs_geometry
-    import -window root -crop "${GS_W}x${GS_H}+${GS_X}+${GS_Y}" +repage "$out/$1"
-}
+source "$(dirname "$0")/../../tests/e2e/lib/opening.sh"
+e2e_use_build "$build"
+e2e_prepare
 
 for n in 3 5 7; do
-    GS_N=5
     rm -f "$(gs_config)"
-    e2e_start game
-    ss_pass "${E2E_PID[game]}"
-    gs_find_window "${E2E_PID[game]}"
-    if [ "$n" != 5 ]; then
-        read -r x y <<<"$(gs_point matrix_menu:)"
-        gs_move "$x" "$y"
-        sleep 0.3
-        read -r x y <<<"$(gs_point "dv_${n}_b:")"
-        gs_click_at "$x" "$y"
-        sleep 1
-    fi
-    GS_N=$n
+    e2e_open_size "$n"
     gs_geometry
     gs_move 5 5
     sleep 1.5
-    shot "game-${n}x${n}.png"
+    gs_shot "$out/game-${n}x${n}.png"
 
-    read -r x y <<<"$(gs_point matrix_menu:)"
-    gs_move $((x - 4)) "$y"
+    gs_open_choices
     sleep 0.3
-    gs_move "$x" "$y"
-    sleep 0.8
-    shot "game-${n}x${n}-choices.png"
+    gs_shot "$out/game-${n}x${n}-choices.png"
     gs_move 5 5
     sleep 0.3
 
     gs_menu 1
     sleep 0.5
-    shot "game-${n}x${n}-statistics.png"
+    gs_shot "$out/game-${n}x${n}-statistics.png"
     gs_move 5 5
     sleep 0.3
 
@@ -59,7 +33,7 @@ for n in 3 5 7; do
     gs_click_at "$x" "$y"
     gs_move 5 5
     sleep 1.5
-    shot "game-${n}x${n}-hint.png"
+    gs_shot "$out/game-${n}x${n}-hint.png"
     # Ending the game saves it under the player's name.
     ss_quit game
 
@@ -74,15 +48,13 @@ for n in 3 5 7; do
     text=$(printf '%s\n%s\n%s\n\n%s\n%s\n\n%s\n%s\n\n0\n0\n0\n0\n' "$n" "$n" "$goal" "$n" "$board" "$n" "$board")
     printf '[%s]\nOldGameData=%s\n' "$SS_NAME" \
         "$(printf '%s' "$text" | awk '{ printf "%s\\n", $0 }')" >"$(gs_config)"
-    e2e_start game
-    ss_pass "${E2E_PID[game]}" "$SS_NAME" last
-    gs_find_window "${E2E_PID[game]}"
+    e2e_open_game game last
     read -r x0 y0 <<<"$(gs_cell 0 2 "$n")"
     read -r x1 _ <<<"$(gs_cell 0 1 "$n")"
     gs_drag "$x0" "$y0" "$x1" "$y0"
     gs_move 5 5
     sleep 1.5
-    shot "game-${n}x${n}-bonus.png"
+    gs_shot "$out/game-${n}x${n}-bonus.png"
     ss_quit game
 done
 echo "pictures in $out"

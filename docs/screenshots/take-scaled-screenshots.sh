@@ -6,44 +6,28 @@
 set -u
 build=$(cd "${1:?build folder}" && pwd)
 out=$(cd "$(dirname "$0")" && pwd)
-here=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
-export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
-export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
-source "$here/lib/harness.sh"
-source "$here/lib/game_screen.sh"
-source "$here/lib/start_screen.sh"
-e2e_require_data
+source "$(dirname "$0")/../../tests/e2e/lib/opening.sh"
+e2e_use_build "$build"
 export E2E_SCREEN=3200x2400
-e2e_init
+e2e_prepare
 export GDK_SCALE=2
 
-shot()
-{
-    gs_geometry
-    import -window root -crop "${GS_W}x${GS_H}+${GS_X}+${GS_Y}" +repage "$out/$1"
-}
-
 GS_N=5
-e2e_start game
-ss_pass "${E2E_PID[game]}"
-gs_find_window "${E2E_PID[game]}"
+e2e_open_game game
 gs_geometry
 gs_move 5 5
 sleep 1.5
-shot game-5x5-scale2.png
+gs_shot "$out/game-5x5-scale2.png"
 
-read -r x y <<<"$(gs_point matrix_menu:)"
-gs_move $((x - 4)) "$y"
+gs_open_choices
 sleep 0.3
-gs_move "$x" "$y"
-sleep 0.8
-shot game-5x5-scale2-choices.png
+gs_shot "$out/game-5x5-scale2-choices.png"
 gs_move 5 5
 sleep 0.3
 
 gs_menu 2
 sleep 0.8
-shot game-5x5-scale2-help.png
+gs_shot "$out/game-5x5-scale2-help.png"
 gs_move 5 5
 ss_quit game
 echo "pictures in $out"

@@ -5,14 +5,9 @@
 set -u
 build=$(cd "${1:?build folder}" && pwd)
 out=$(cd "$(dirname "$0")" && pwd)
-here=$(cd "$(dirname "$0")/../../tests/e2e" && pwd)
-export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
-export DRAVO_CLOSE_WINDOW=$build/tests/e2e/x11-close-window
-source "$here/lib/harness.sh"
-source "$here/lib/game_screen.sh"
-source "$here/lib/start_screen.sh"
-e2e_require_data
-e2e_init
+source "$(dirname "$0")/../../tests/e2e/lib/opening.sh"
+e2e_use_build "$build"
+e2e_prepare
 
 e2e_start game
 pid=${E2E_PID[game]}

@@ -19,7 +19,11 @@ win_move()
 
 e2e_open_game first last
 win_move
-sleep 1
+# Killed as soon as the win is on disk, or after a second at the most.
+for _ in $(seq 10); do
+    [ "$(wins)" = 1 ] && [ "$(gs_saved_board 1)" = "$GS_SEED_GOAL" ] && break
+    sleep 0.1
+done
 kill -KILL "${E2E_PID[first]}"
 e2e_wait_exit "${E2E_PID[first]}" 5
 unset "E2E_PID[first]"

@@ -16,13 +16,7 @@ ss_pass "$pid" "$SS_NAME" new
 gs_find_window "$pid"
 
 # The game card's choices: a new 3 x 3 basic game.
-read -r x y <<<"$(gs_point matrix_menu: 5)"
-gs_move $((x - 5)) $((y - 5))
-sleep 0.2
-gs_move "$x" "$y"
-sleep 0.5
-read -r x y <<<"$(gs_point dv_3_b: 5)"
-gs_click_at "$x" "$y"
+gs_choose dv_3_b: 5
 GS_N=3
 gs_move 5 5
 sleep 1

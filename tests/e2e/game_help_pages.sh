@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
 e2e_open_game game
+gs_wait_faded
 pages=$(find "$(gs_data)" -ipath '*/help/generalhelp/help*.png' | wc -l)
 [ "$pages" -ge 2 ] || e2e_fail "only $pages general help pages in the data"
 read -r sx sy sw sh <<<"$(gs_region stat:)"

@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare win
 
 e2e_open_game game last
+gs_wait_faded
 read -r hx hy hw hh <<<"$(gs_region hint_win:)"
 read -r mx my mw mh <<<"$(gs_region menu:)"
 gs_move 5 5

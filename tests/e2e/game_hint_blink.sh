@@ -8,6 +8,7 @@ e2e_prepare win
 gs_paint_log
 
 e2e_open_game game last
+gs_wait_faded
 gs_move 5 5
 sleep 1
 read -r fx fy fw fh <<<"$(gs_region frame:)"

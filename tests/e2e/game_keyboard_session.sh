@@ -16,6 +16,7 @@ e2e_key Return
 ss_gone "$pid" || e2e_fail "Enter with a name typed did not start a game"
 
 gs_find_window "$pid"
+gs_wait_faded
 # The pointer rests on the clock, off the board, and does not move again.
 read -r x y <<<"$(gs_point time:)"
 gs_move "$x" "$y"

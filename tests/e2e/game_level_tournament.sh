@@ -40,6 +40,7 @@ win_saved_game()
 {
     local mx my mw mh x0 y0 x1 x y
     e2e_open_game game last
+    gs_wait_faded
     read -r mx my mw mh <<<"$(gs_region menu: 3)"
     gs_move 5 5
     sleep 0.5
@@ -60,13 +61,7 @@ win_saved_game()
 
 # The tournament button starts the series at game 0: BASIC on 3 x 3, totals 0.
 e2e_open_game game
-read -r x y <<<"$(gs_point matrix_menu:)"
-gs_move $((x - 5)) $((y - 5))
-sleep 0.2
-gs_move "$x" "$y"
-sleep 0.5
-read -r x y <<<"$(gs_point dv3:)"
-gs_click_at "$x" "$y"
+gs_choose dv3:
 ss_quit game
 [ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
 [ "$(gs_saved_field 0)" = 3 ] || e2e_fail "saved size $(gs_saved_field 0), not 3"

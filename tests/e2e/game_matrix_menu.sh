@@ -5,16 +5,13 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
 e2e_open_game game
+gs_wait_faded
 
 read -r rx ry rw rh <<<"$(gs_region matrix_menu:)"
 gs_move 5 5
 sleep 0.5
 e2e_screenshot "$E2E_WORK/closed.png"
-read -r x y <<<"$(gs_point matrix_menu:)"
-gs_move $((x - 5)) $((y - 5))
-sleep 0.2
-gs_move "$x" "$y"
-sleep 0.5
+gs_open_choices
 e2e_screenshot "$E2E_WORK/open.png"
 gs_changed "$E2E_WORK/closed.png" "$E2E_WORK/open.png" "$rx" "$ry" "$rw" "$rh" ||
     e2e_fail "pointing at the game card did not open the game choices"

@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
 e2e_open_game game
+gs_wait_faded
 
 # The panels cover the card below the menu; in the game screen that place shows the hint
 # card of the background.

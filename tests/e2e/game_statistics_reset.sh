@@ -15,6 +15,7 @@ stats() {
 before=$(stats)
 
 e2e_open_game game new
+gs_wait_faded
 read -r sx sy sw sh <<<"$(gs_region stat:)"
 gs_move 5 5
 sleep 0.5

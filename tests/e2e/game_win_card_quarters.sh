@@ -10,6 +10,7 @@ for quarter in 0 1 2 3; do
     rm -f "$(gs_config)"
     gs_seed_one_move_from_win
     e2e_open_game game last
+    gs_wait_faded
     read -r mx my mw mh <<<"$(gs_region menu:)"
     # The pages open over the hint card below the menu.
     read -r sx sy sw sh <<<"$(gs_region stat:)"

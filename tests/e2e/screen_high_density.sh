@@ -96,7 +96,7 @@ awk -v d="$darkest" 'BEGIN { exit !(d < 0.25) }' || e2e_fail "no clock digits in
 # The window draws the double-size pictures: the title on the background, where no panel
 # draws, is the double-size picture pixel for pixel, much closer to it than to the usual
 # picture magnified (what the window drew before the larger pictures existed).
-sleep 1.5 # the window's fade-in is over
+gs_wait_still # the window's fade-in is over
 e2e_screenshot "$E2E_WORK/title.png"
 crop="600x110+40+50" # the title, "DRAVO 5 x 5", in device pixels of the window
 convert "$E2E_WORK/title.png" -crop "600x110+$((GS_X + 40))+$((GS_Y + 50))" +repage "$E2E_WORK/title-shown.png"

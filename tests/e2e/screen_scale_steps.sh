@@ -51,7 +51,7 @@ read -r _ _ bw bh <<<"$(gs_rect background:)"
 [ -f "$(gs_data)/DV5/background@2x.png" ] || e2e_fail "the double-size pictures were not unpacked"
 gs_move 5 5
 board_drawn 2 || e2e_fail "the board is not drawn at scale 2"
-sleep 1 # the window's fade-in is over
+gs_wait_still # the window's fade-in is over
 e2e_screenshot "$E2E_WORK/shot.png"
 d=$(title_difference "$(gs_data)/DV5/background@2x.png" 2)
 close_to "$d" || e2e_fail "at scale 2 the title is not the double-size picture's (difference $d)"
@@ -75,11 +75,12 @@ window_of $((3 * bw / 2)) $((3 * bh / 2))
 read -r x y <<<"$(gs_scale "$GS_N" 40 640)"
 gs_move "$x" "$y"
 sleep 0.3
+mark=$(gs_paint_lines)
 e2e_key ctrl+minus
 window_of "$bw" "$bh"
 gs_move 5 5
 board_drawn 1 || e2e_fail "the board is not drawn after the change to scale 1"
-sleep 1.5 # the textures were loaded again: the window fades in again
+gs_wait_still 10 "$mark" # the textures were loaded again: the window fades in again
 e2e_screenshot "$E2E_WORK/shot.png"
 d=$(title_difference "$(gs_data)/DV5/background.png" 1)
 close_to "$d" || e2e_fail "at scale 1 the title is not the usual picture's (difference $d)"

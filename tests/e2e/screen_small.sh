@@ -18,6 +18,7 @@ ss_wait_dialog "$pid" start
 inside_screen "the start screen" "$SS_X" "$SS_Y" "$SS_W" "$SS_H"
 ss_pass "$pid" "$SS_NAME" new
 gs_find_window "$pid"
+gs_wait_faded
 inside_screen "the game window" "$GS_X" "$GS_Y" "$GS_W" "$GS_H"
 read -r _ _ bw bh <<<"$(gs_rect background:)"
 # Shrunk alike both ways: the layout's shape within a pixel or two.

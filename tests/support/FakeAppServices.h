@@ -8,7 +8,6 @@
 
 #include <wx/fileconf.h>
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,18 +16,17 @@
 // Application services for tests: a real Game on a private configuration file and the
 // screen's view of it, with the sounds (the game's own and the screens') and posted commands
 // recorded and the clock and random draws under control. No window is the game's top window.
-class FakeAppServices : public AppServices,
-                        public RecordingHost,
-                        public TestClock,
-                        public GameRandom {
+class FakeAppServices : public AppServices, public RecordingHost, public TestClock {
   public:
     FakeAppServices()
     {
         now = 5000;
+        // After the scripted draws, the middle of the range.
+        random.steady = 16384;
         topWindow = false;
         config = std::make_unique<wxFileConfig>("DravoGameTest", "", folder.file("config.ini"), "",
                                                 wxCONFIG_USE_LOCAL_FILE);
-        game = std::make_unique<Game>(*this, *this, *this, *config);
+        game = std::make_unique<Game>(*this, *this, random, *config);
         Show(*game);
         game->dataFolder = folder.file("data");
         SetAppServices(this);
@@ -52,23 +50,12 @@ class FakeAppServices : public AppServices,
     std::vector<wxImage>& TileImages() override { return *tileImages; }
     Clock Now() override { return now; }
 
-    // GameRandom: scripted draws first, then the middle of the range.
-    void Reseed(unsigned) override {}
-    int Next() override
-    {
-        if (draws.empty())
-            return 16384;
-        const int v = draws.front();
-        draws.pop_front();
-        return v;
-    }
-
     TempFolder folder;
+    ScriptedRandom random;
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<Game> game;
     std::vector<int> posted;
     BadgeTextures badges;
     TextureSet* textureSet = nullptr; // set by tests that load textures
     std::vector<wxImage>* tileImages = nullptr;
-    std::deque<int> draws;
 };

@@ -2,15 +2,18 @@
 
 #include "Game.h"
 #include "GameView.h"
+#include "StdRandom.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The game's outside world for tests, benchmarks and fuzz targets: a clock that moves only
-// when its owner moves it, and a host that records what the game asked of the screen and
-// the sound. Like the application, the host keeps the screen's view of the game and brings
-// it up to every change, once it is shown the game (Show).
+// when its owner moves it, random draws from a script, and a host that records what the
+// game asked of the screen and the sound. Like the application, the host keeps the screen's
+// view of the game and brings it up to every change, once it is shown the game (Show).
 class TestClock : public GameClock {
   public:
     Clock Now() const override { return now; }
@@ -18,6 +21,31 @@ class TestClock : public GameClock {
     std::int64_t WallSeconds() const override { return wallSeconds; }
     Clock now = 0;
     std::int64_t wallSeconds = 1;
+};
+
+// Plays back a script of draws, then hands out the steady value when one is set, else goes
+// on with a seeded generator.
+class ScriptedRandom : public GameRandom {
+  public:
+    void Reseed(unsigned seed) override { fallback.Reseed(seed); }
+    int Next() override
+    {
+        ++draws;
+        int v = 0;
+        if (!script.empty()) {
+            v = script.front();
+            script.pop_front();
+        } else {
+            v = steady ? *steady : fallback.Next();
+        }
+        drawn.push_back(v);
+        return v;
+    }
+    std::deque<int> script;
+    std::optional<int> steady;
+    StdRandom fallback;
+    int draws = 0;
+    std::vector<int> drawn; // every value handed out, in order
 };
 
 class RecordingHost : public GameHost {

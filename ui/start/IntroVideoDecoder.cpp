@@ -21,7 +21,7 @@ constexpr std::int64_t kMaxPixels = 4096LL * 4096LL;
 } // namespace
 
 IntroVideoDecoder::IntroVideoDecoder(const std::string& path, MessageFn message, UploadFn upload)
-    : upload_(std::move(upload)), picture_(static_cast<std::size_t>(kSize) * kSize * 3, 0)
+    : IntroVideoStream(std::move(upload))
 {
     const auto report = [&](const char* text) {
         if (message)
@@ -132,9 +132,7 @@ bool IntroVideoDecoder::NextFrame()
     else
         frameCount_ = nextFrame_ + 1; // the stream ends here, whatever its header said
     ++nextFrame_;
-    if (converted_ && upload_)
-        upload_(picture_.data(), kSize, kSize);
-    return nextFrame_ < frameCount_;
+    return HandOnPicture();
 }
 
 bool IntroVideoDecoder::DecodeOne()

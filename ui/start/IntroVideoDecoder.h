@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "IntroVideoStream.h"
+
 #include <string>
-#include <vector>
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -18,18 +17,8 @@ struct SwsContext;
 //
 // Runs in the helper program dravo-intro-decoder only: the video libraries and everything
 // they pull in stay out of the game's own memory, and a damaged file cannot harm the game.
-class IntroVideoDecoder {
+class IntroVideoDecoder : public IntroVideoStream {
   public:
-    // Shows a message to the user (text, caption).
-    using MessageFn = std::function<void(const std::string& text, const std::string& caption)>;
-    // Receives each converted frame: `size` x `size` RGB bytes, bottom row first.
-    using UploadFn = std::function<void(const std::uint8_t* rgb, int width, int height)>;
-
-    static constexpr int kSize = 512;
-    static constexpr const char* kStreamError = "Failed To Open The AVI Stream";
-    static constexpr const char* kFrameError = "Failed To Open The AVI Frame";
-    static constexpr const char* kErrorCaption = "Error";
-
     // Opens the first video stream of the file and its decoder. Failures are reported
     // once, through `message`; the reader then has no frames.
     IntroVideoDecoder(const std::string& path, MessageFn message, UploadFn upload = {});
@@ -46,24 +35,12 @@ class IntroVideoDecoder {
     // stream that holds fewer frames than its header claims ends at its last real frame.
     bool NextFrame();
 
-    long frameCount() const { return frameCount_; }
-    long nextFrameIndex() const { return nextFrame_; }
-    // Milliseconds each frame stays on screen: total duration / frame count.
-    long frameDuration() const { return frameDuration_; }
-    int sourceWidth() const { return sourceWidth_; }
-    int sourceHeight() const { return sourceHeight_; }
-    // Whether a frame was ever converted: only then does picture() hold one.
-    bool hasPicture() const { return converted_; }
-    // The last converted frame, kSize x kSize RGB, bottom row first.
-    const std::vector<std::uint8_t>& picture() const { return picture_; }
-
   private:
     bool OpenStream(const std::string& path);
     bool OpenDecoder();
     bool DecodeOne();
     void Convert();
 
-    UploadFn upload_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     AVFrame* frame_ = nullptr;
@@ -71,12 +48,5 @@ class IntroVideoDecoder {
     SwsContext* scaler_ = nullptr;
     bool scalerFullRange_ = false;
     int streamIndex_ = -1;
-    bool drained_ = false;   // the end of the file was reached and the decoder flushed
-    bool converted_ = false; // at least one frame is in picture_
-    long frameCount_ = 0;
-    long nextFrame_ = 0;
-    long frameDuration_ = 0;
-    int sourceWidth_ = 0;
-    int sourceHeight_ = 0;
-    std::vector<std::uint8_t> picture_;
+    bool drained_ = false; // the end of the file was reached and the decoder flushed
 };

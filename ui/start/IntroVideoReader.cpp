@@ -69,7 +69,7 @@ std::string IntroVideoReader::DecoderProgram()
 }
 
 IntroVideoReader::IntroVideoReader(const std::string& path, MessageFn message, UploadFn upload)
-    : upload_(std::move(upload)), picture_(static_cast<std::size_t>(kSize) * kSize * 3, 0)
+    : IntroVideoStream(std::move(upload))
 {
     const auto fail = [&](const char* text) {
         Stop();
@@ -241,7 +241,5 @@ bool IntroVideoReader::NextFrame()
         Stop();
     if (nextFrame_ >= frameCount_)
         incoming_ = {};
-    if (converted_ && upload_)
-        upload_(picture_.data(), kSize, kSize);
-    return nextFrame_ < frameCount_;
+    return HandOnPicture();
 }

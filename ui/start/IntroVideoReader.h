@@ -2,8 +2,9 @@
 
 #include <sys/types.h>
 
+#include "IntroVideoStream.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,8 @@
 // file in is a process that can hurt nothing. The helper decodes the next frame while the
 // current one shows. A helper that cannot start, breaks off or stops answering ends the video
 // as a damaged file does.
-class IntroVideoReader {
+class IntroVideoReader : public IntroVideoStream {
   public:
-    // Shows a message to the user (text, caption).
-    using MessageFn = std::function<void(const std::string& text, const std::string& caption)>;
-    // Receives each converted frame: `size` x `size` RGB bytes, bottom row first.
-    using UploadFn = std::function<void(const std::uint8_t* rgb, int width, int height)>;
-
-    static constexpr int kSize = 512;
-    static constexpr const char* kStreamError = "Failed To Open The AVI Stream";
-    static constexpr const char* kFrameError = "Failed To Open The AVI Frame";
-    static constexpr const char* kErrorCaption = "Error";
     // The helper's name; it is looked for beside the running program first, then in the
     // folder the game installs it to.
     static constexpr const char* kDecoderName = "dravo-intro-decoder";
@@ -50,15 +42,6 @@ class IntroVideoReader {
     // stream that holds fewer frames than its header claims ends at its last real frame.
     bool NextFrame();
 
-    long frameCount() const { return frameCount_; }
-    long nextFrameIndex() const { return nextFrame_; }
-    // Milliseconds each frame stays on screen: total duration / frame count.
-    long frameDuration() const { return frameDuration_; }
-    int sourceWidth() const { return sourceWidth_; }
-    int sourceHeight() const { return sourceHeight_; }
-    // The last converted frame, kSize x kSize RGB, bottom row first.
-    const std::vector<std::uint8_t>& picture() const { return picture_; }
-
     // The helper process while it runs (-1 before and after): it ends with the last frame.
     pid_t decoderProcess() const { return child_; }
 
@@ -74,17 +57,9 @@ class IntroVideoReader {
     bool Request();
     bool ReadAll(void* data, std::size_t size, int timeoutMs);
 
-    UploadFn upload_;
     pid_t child_ = -1;
     int socket_ = -1;
     bool pending_ = false; // a frame was asked for and its answer is not read yet
     bool opened_ = false;
-    bool converted_ = false; // at least one frame is in picture_
-    long frameCount_ = 0;
-    long nextFrame_ = 0;
-    long frameDuration_ = 0;
-    int sourceWidth_ = 0;
-    int sourceHeight_ = 0;
-    std::vector<std::uint8_t> picture_;
     std::vector<std::uint8_t> incoming_;
 };

@@ -1,18 +1,24 @@
 # Positions on the game screen, computed from the layout files of the unpacked game data
 # and the window's place on the screen. Source after harness.sh, once the game runs.
 #
-#   gs_find_window PID            waits for the game window; sets GS_WID
+#   gs_find_window PID            waits for the game window and its first board; sets GS_WID
+#   gs_wait_faded                 waits until the window's fade-in has run a second: before
+#                                 a screenshot that compares the window's background
 #   gs_geometry                   reads the window's place and size into GS_X GS_Y GS_W GS_H
+#   gs_shot FILE                  the game window alone as a picture
 #   gs_rect KEY [N]               "left top width height" of a layout key in design pixels
 #   gs_point KEY [N] [PARENT]     screen point at the centre of KEY (relative to PARENT)
 #   gs_cell ROW COL [N]           screen point at the centre of a board cell
 #   gs_drag X0 Y0 X1 Y1           drags with the left button
+#   gs_open_choices [N]           points at the game card: its choices open
+#   gs_choose KEY [N]             opens the game choices and clicks KEY
 #   gs_region KEY [N]             "X Y W H" of KEY in screen pixels
 #   gs_changed A.png B.png X Y W H  true when the region differs between two screenshots
 #   gs_saved_field INDEX          token INDEX (0-based) of the saved game in the config;
 #                                 the gs_saved_* helpers read the game of the player SS_NAME
 #   gs_seed_one_move_from_win [TYPE]  a saved game of SS_NAME, one move from a win
 #   gs_paint_log, gs_paints FROM TO CANVAS, gs_paint_lines   the game's paint log
+#   gs_wait_still [S] [FROM]      waits until the game window stops drawing (at most S s)
 
 GS_N=5
 
@@ -21,15 +27,47 @@ gs_config() { echo "$HOME/.config/DravoAppPromo5.conf"; }
 
 gs_find_window()
 {
-    GS_WID=$(e2e_wait_window "$1" DravoGame) || e2e_fail "no game window"
-    sleep 1
+    local pid=$1 seconds=${2:-15} log i
+    GS_WID=$(e2e_wait_window "$pid" DravoGame "$seconds") || e2e_fail "no game window"
+    # Drawn once the board has painted since the start screen last did (the board is
+    # built, its pictures loaded, and it takes the mouse): the game's paint log says when.
+    log=$(e2e_paint_log)
+    for i in $(seq $((seconds * 20))); do
+        awk '$2 == "start" { board = 0 } $2 == "board" { board = 1 } END { exit !board }' \
+            "$log" 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || e2e_fail "the game ended before its board was drawn"
+        ((i < seconds * 20)) || e2e_fail "the game window drew no board in $seconds s"
+        sleep 0.05
+    done
     gs_geometry
+}
+
+# The window fades in from black once its first paint has loaded the pictures. A second
+# later the background is within 3 % of its full brightness (the fade follows the game's
+# standard 1 - 6e^-5t + 5e^-6t), less than gs_changed tells apart. The fade's own paints
+# tell when that is: the window's second paint comes after the load.
+gs_wait_faded()
+{
+    local seconds=${1:-15} i
+    for i in $(seq $((seconds * 20))); do
+        awk '$2 == "start" { backs = 0; ok = 0; next } $2 == "back" && ++backs == 2 { t0 = $1 }
+                backs >= 2 && $1 - t0 >= 1000 { ok = 1 }
+                END { exit !ok }' "$(e2e_paint_log)" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    e2e_fail "the game window did not fade in within $seconds s"
 }
 
 gs_geometry()
 {
     eval "$(xdotool getwindowgeometry --shell "$GS_WID")"
     GS_X=$X GS_Y=$Y GS_W=$WIDTH GS_H=$HEIGHT
+}
+
+gs_shot()
+{
+    gs_geometry
+    import -window root -crop "${GS_W}x${GS_H}+${GS_X}+${GS_Y}" +repage "$1"
 }
 
 # The file gives top, left, height and width; keys are matched without regard to case.
@@ -143,6 +181,25 @@ gs_saved_board()
 }
 gs_saved_moves() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 5)); }
 gs_saved_type() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 6)); }
+
+# Pointing at the game card opens its choices (in two steps: the card reacts to motion);
+# gs_choose then clicks the choice KEY (dv_3_b: and the like).
+gs_open_choices()
+{
+    local n=${1:-$GS_N} x y
+    read -r x y <<<"$(gs_point matrix_menu: "$n")"
+    gs_move $((x - 5)) $((y - 5))
+    sleep 0.2
+    gs_move "$x" "$y"
+    sleep 0.5
+}
+gs_choose()
+{
+    local key=$1 n=${2:-$GS_N} x y
+    gs_open_choices "$n"
+    read -r x y <<<"$(gs_point "$key" "$n")"
+    gs_click_at "$x" "$y"
+}
 
 # Centre of entry I (0 = top) of the pop-up menu.
 gs_menu_entry()
@@ -305,11 +362,36 @@ gs_follow_hint()
 # the log lines after line FROM up to line TO; gs_paint_lines is the log's length so far.
 gs_paint_log()
 {
-    GS_PAINT_LOG=$E2E_WORK/paints.log
+    GS_PAINT_LOG=$(e2e_paint_log)
     export DRAVO_PAINT_LOG=$GS_PAINT_LOG
 }
 gs_paints()
 {
     sed -n "$(($1 + 1)),$2p" "$GS_PAINT_LOG" | awk -v c="$3" '$2 == c { n++ } END { print n + 0 }'
 }
-gs_paint_lines() { wc -l <"$GS_PAINT_LOG"; }
+gs_paint_lines() { wc -l <"${GS_PAINT_LOG:-$(e2e_paint_log)}"; }
+
+# Waits, for at most S seconds (default 10), until the game window is still: neither the
+# board nor the whole window has painted for 0.4 s (a fade-in, a slide, a tilt has ended;
+# the game card, the clock and the hint's blink paint only their own places and do not
+# count). With FROM (a gs_paint_lines taken before an action), only once the window has
+# painted again after it: the action's effect has begun before its end is waited for.
+gs_wait_still()
+{
+    local seconds=${1:-10} from=${2:-} log n last=-1 now since end
+    log=$(e2e_paint_log)
+    now=$(($(date +%s%N) / 1000000))
+    end=$((now + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 }')))
+    since=$now
+    while ((now < end)); do
+        n=$(awk -v from="${from:-0}" 'NR > from && ($2 == "board" || $2 == "back") { n++ }
+                END { print n + 0 }' "$log" 2>/dev/null)
+        if [ "$n" != "$last" ]; then
+            last=$n since=$now
+        elif ((now - since >= 400)) && { [ -z "$from" ] || ((n > 0)); }; then
+            return 0
+        fi
+        sleep 0.05
+        now=$(($(date +%s%N) / 1000000))
+    done
+}

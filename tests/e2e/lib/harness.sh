@@ -8,7 +8,10 @@
 #                                    of E2E_SCREEN pixels (WIDTHxHEIGHT, default 1280x1024);
 #                                    a test that wants a desktop scale exports GDK_SCALE
 #   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
-#                                    output in $E2E_WORK/NAME.out and NAME.err
+#                                    output in $E2E_WORK/NAME.out and NAME.err, its paints
+#                                    in the paint log (e2e_paint_log)
+#   e2e_paint_log                    the paint log's path: the game writes a line per paint
+#                                    of a canvas, "MILLISECONDS CANVAS"
 #   e2e_wait_window PID TITLE [S]    print the id of PID's visible window titled TITLE
 #   e2e_click X Y, e2e_type TEXT, e2e_key KEY   input through the XTEST extension
 #   e2e_screenshot FILE              the whole screen as a picture
@@ -124,11 +127,15 @@ e2e_init()
         e2e_fail "the virtual display $DISPLAY does not answer"
 }
 
+e2e_paint_log() { echo "${DRAVO_PAINT_LOG:-$E2E_WORK/paints.log}"; }
+
 e2e_start()
 {
     local name=$1
     shift
-    "$DRAVO_GAME" "$@" >"$E2E_WORK/$name.out" 2>"$E2E_WORK/$name.err" &
+    # The paint log tells when a window has drawn: the tests wait for that, not for a while.
+    DRAVO_PAINT_LOG=$(e2e_paint_log) "$DRAVO_GAME" "$@" >"$E2E_WORK/$name.out" \
+        2>"$E2E_WORK/$name.err" &
     E2E_PID[$name]=$!
 }
 

@@ -19,6 +19,9 @@
 #                                SS_PX SS_PY) and presses space: the intro ends and the name
 #                                entry takes the keys
 #   ss_pass PID [NAME] [new|last]   skips the intro, types NAME and chooses a game
+#                                (ss_name_entry, then ss_enter)
+#   ss_enter PID [NAME] [new|last]  types NAME into the name entry on show and chooses a
+#                                game; fails if the start screen stays
 #   ss_dismiss_closing PID       clicks the closing screen away (outside its buttons)
 #   ss_quit NAME                 closes the game window, dismisses the closing screen and
 #                                waits for the end; the status is in E2E_STATUS[NAME]
@@ -147,8 +150,13 @@ ss_name_entry()
 
 ss_pass()
 {
+    ss_name_entry "$1"
+    ss_enter "$@"
+}
+
+ss_enter()
+{
     local pid=$1 name=${2:-$SS_NAME} choice=${3:-new}
-    ss_name_entry "$pid"
     e2e_type "$name"
     ss_click_key start "${choice}_game:"
     ss_gone "$pid" || e2e_fail "the start screen stayed after choosing $choice game as $name"

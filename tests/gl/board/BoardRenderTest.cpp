@@ -67,7 +67,7 @@ class BoardRender : public testing::Test {
             [this](const std::string& text, const std::string&) { messages.push_back(text); });
         std::mt19937 rng(5);
         for (int i = 0; i < 4000; ++i)
-            app.draws.push_back(static_cast<int>(rng() % 32768));
+            app.random.script.push_back(static_cast<int>(rng() % 32768));
         app.textureSet = &textures;
         app.tileImages = &tileImages;
         hints = std::make_unique<hint::HintSlot>(*app.game, app.view);

@@ -202,15 +202,15 @@ TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
     // The chance of a restart grows with the time since the last tick: 10 in 1000 for
     // each sixtieth of a second.
     app.now = 5017;
-    app.draws = {327}; // 327 / 32768 = 0.00998, below 1 - 0.99^1.02 = 0.0102: restart
+    app.random.script = {327}; // 327 / 32768 = 0.00998, below 1 - 0.99^1.02 = 0.0102: restart
     badge->Tick(app.now);
     EXPECT_EQ(badge->epoch, 5017);
     app.now = 5033;
-    app.draws = {327}; // above 1 - 0.99^0.96 = 0.0096: keeps going
+    app.random.script = {327}; // above 1 - 0.99^0.96 = 0.0096: keeps going
     badge->Tick(app.now);
     EXPECT_EQ(badge->epoch, 5017);
     app.now = 8000;
-    app.draws = {14800}; // 0.452, below 1 - 0.99^178 = 0.833 after three seconds
+    app.random.script = {14800}; // 0.452, below 1 - 0.99^178 = 0.833 after three seconds
     badge->Tick(app.now);
     badge->Draw(); // no GL context: the drawing calls do nothing
     EXPECT_EQ(badge->epoch, 8000);
@@ -220,7 +220,7 @@ TEST_F(SlaveRouting, BadgeShowsTheSelectedChoiceAndRestartsNowAndThen)
     int selected = 10127;
     badge->selectedChoice = [&selected] { return selected; };
     app.now = 9000;
-    app.draws = {14900}; // 0.455, above 1 - 0.99^60 = 0.453 after a second: keeps going
+    app.random.script = {14900}; // 0.455, above 1 - 0.99^60 = 0.453 after a second: keeps going
     badge->Tick(app.now);
     badge->Draw();
     EXPECT_EQ(badge->epoch, 8000);
@@ -239,9 +239,9 @@ TEST_F(SlaveRouting, BadgeRestartsAsOftenAtAnyFrameRate)
     for (const Clock gap : {16, 40, 250}) {
         auto* badge = host.AddSlave<GlDynamicSlaveButton>();
         std::mt19937 rng(11);
-        app.draws.clear();
+        app.random.script.clear();
         for (int i = 0; i < 40000; ++i)
-            app.draws.push_back(static_cast<int>(rng() % 32768));
+            app.random.script.push_back(static_cast<int>(rng() % 32768));
         int restarts = 0;
         const Clock start = app.now;
         for (Clock t = start + gap; t <= start + 600000; t += gap) {
@@ -267,7 +267,7 @@ TEST_F(SlaveRouting, BadgeStaysCalmAfterLongGaps)
 {
     for (const Clock gap : {1000, 12000, 120000}) {
         auto* badge = host.AddSlave<GlDynamicSlaveButton>();
-        app.draws.clear(); // the middle of the range: no restart at short gaps
+        app.random.script.clear(); // the middle of the range: no restart at short gaps
         Clock t = app.now;
         for (int i = 0; i < 100; ++i)
             badge->Tick(t += 16);
@@ -332,7 +332,7 @@ TEST_F(SlaveRouting, BadgeRestsBetweenItsTurns)
             host.deviceScale = scale;
             auto* badge = host.AddSlave<GlDynamicSlaveButton>();
             badge->rect = LayoutRect{628, 136, 168, 168}; // the game screen's badge
-            app.draws.clear(); // the middle of the range: no restart at short gaps
+            app.random.script.clear(); // the middle of the range: no restart at short gaps
             const Clock start = badge->epoch;
             constexpr int periods = 6; // 9 s: half turns and two whole turns
             std::vector<Clock> restAt(periods, -1);

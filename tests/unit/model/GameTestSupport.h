@@ -3,41 +3,16 @@
 #include "AtomicFileConfig.h"
 #include "Game.h"
 #include "GameDoubles.h"
-#include "StdRandom.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-// Plays back a script of draws, then goes on with a seeded generator.
-class ScriptedRandom : public GameRandom {
-  public:
-    void Reseed(unsigned seed) override { fallback.Reseed(seed); }
-    int Next() override
-    {
-        ++draws;
-        int v = 0;
-        if (script.empty()) {
-            v = fallback.Next();
-        } else {
-            v = script.front();
-            script.pop_front();
-        }
-        drawn.push_back(v);
-        return v;
-    }
-    std::deque<int> script;
-    StdRandom fallback;
-    int draws = 0;
-    std::vector<int> drawn; // every value handed out, in order
-};
 
 // A game on a real configuration file (a Store) in a folder of its own; the host keeps the
 // screen's view of it.

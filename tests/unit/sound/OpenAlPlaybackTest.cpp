@@ -119,13 +119,6 @@ bool WaitFor(const std::function<bool()>& done)
     return done();
 }
 
-std::string WriteWaveConfig(const TempFolder& dir, const std::string& outFile)
-{
-    const std::string conf = dir / "alsoft.conf";
-    std::ofstream(conf) << "[wave]\nfile = " << outFile << "\n";
-    return conf;
-}
-
 // Frames and loudest sample of a WAV file, read with libsndfile; with `tailSeconds`, the
 // loudest sample of its last stretch only.
 std::pair<sf_count_t, double> Measure(const std::string& path, double tailSeconds = 0.0)
@@ -152,25 +145,58 @@ std::pair<sf_count_t, double> Measure(const std::string& path, double tailSecond
     return {frames, peak};
 }
 
-std::string ToneWav(const TempFolder& dir, const std::string& name, int rate, int frames)
-{
-    WavLayout w;
-    w.rate = rate;
-    w.frames = frames;
-    WriteFile(dir / name, MakeWav(w).file);
-    return dir / name;
-}
-
 } // namespace
 
-TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
-{
-    TempFolder dir;
-    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 10);
-    const std::string out = dir / "out.wav";
-    const std::string conf = WriteWaveConfig(dir, out);
+// Each case has a folder of its own for its sound files, the child's output and the mix the
+// wave writer writes, and runs its body in a child process with one of the outputs.
+class OpenAlPlayback : public ::testing::Test {
+  protected:
+    // A tone of `frames` frames at `rate` as the WAV file `name`; its path.
+    std::string Tone(const std::string& name, int rate, int frames)
+    {
+        WavLayout w;
+        w.rate = rate;
+        w.frames = frames;
+        WriteFile(dir / name, MakeWav(w).file);
+        return dir / name;
+    }
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+    // The sound bank's files: every effect as a tone of `frames` frames at rateOf(slot),
+    // and the music.
+    void BankFiles(const std::function<int(int)>& rateOf, int frames, const Bytes& music)
+    {
+        for (int slot = 0; slot < SoundMusic; ++slot)
+            Tone(SoundBank::fileNames[slot], rateOf(slot), frames);
+        WriteFile(dir / "music.ogg", music);
+    }
+
+    // The null output mixes in real time and throws the sound away.
+    ChildRun WithNullOutput(const std::function<void()>& body)
+    {
+        return RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, body);
+    }
+    // The wave writer writes the mix to `mixFile`.
+    ChildRun WithWaveWriter(const std::string& mixFile, const std::function<void()>& body)
+    {
+        const std::string conf = dir / "alsoft.conf";
+        std::ofstream(conf) << "[wave]\nfile = " << mixFile << "\n";
+        return RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, body);
+    }
+    // A driver that does not exist: no device at all.
+    ChildRun WithoutDevice(const std::function<void()>& body)
+    {
+        return RunInChild(dir, {{"ALSOFT_DRIVERS", "no-such-driver"}}, body);
+    }
+
+    TempFolder dir;
+};
+
+TEST_F(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
+{
+    const std::string tone = Tone("tone.wav", 22050, 22050 / 10);
+    const std::string out = dir / "out.wav";
+
+    const ChildRun run = WithWaveWriter(out, [&] {
         Sound sound(tone);
         Fact("ready", sound.isAudioReady());
         sound.play();
@@ -188,18 +214,16 @@ TEST(OpenAlPlayback, APlayedToneReachesTheWaveWriter)
     EXPECT_GT(peak, 0.2) << "the written mix is silent";
 }
 
-TEST(OpenAlPlayback, AStoppedSoundLeavesTheMixSilent)
+TEST_F(OpenAlPlayback, AStoppedSoundLeavesTheMixSilent)
 {
     // The counterpart of the test above: once stopped, a sound adds nothing to the mix. The
     // mixer may run between play and stop on a loaded machine, so only the mix written well
     // after the stop is measured.
-    TempFolder dir;
     // Two seconds long, so that a sound that went on playing would still fill the measured tail.
-    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 * 2);
+    const std::string tone = Tone("tone.wav", 22050, 22050 * 2);
     const std::string out = dir / "out.wav";
-    const std::string conf = WriteWaveConfig(dir, out);
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+    const ChildRun run = WithWaveWriter(out, [&] {
         Sound sound(tone);
         sound.play();
         sound.stop();
@@ -213,7 +237,7 @@ TEST(OpenAlPlayback, AStoppedSoundLeavesTheMixSilent)
     EXPECT_LT(peak, 0.05);
 }
 
-TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
+TEST_F(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
 {
     struct Case {
         const char* name;
@@ -257,7 +281,6 @@ TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
         {"cut", cut, 2, 16, 300},
         {"lying", lying, 1, 8, 1000},
     };
-    TempFolder dir;
     for (const Case& c : cases)
         WriteFile(dir / (std::string(c.name) + ".wav"), MakeWav(c.layout).file);
     WriteFile(dir / "text.wav", Bytes{'n', 'o', 'p', 'e'});
@@ -273,7 +296,7 @@ TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
         alGetSourcei(s.sourceName(), AL_BUFFER, &attached);
         Fact(name + ".attached", attached == static_cast<ALint>(s.bufferName()));
     };
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const ChildRun run = WithNullOutput([&] {
         for (const Case& c : cases) {
             Sound s;
             Fact(std::string(c.name) + ".loadResult", s.load(dir / (std::string(c.name) + ".wav")));
@@ -312,16 +335,13 @@ TEST(OpenAlPlayback, UploadsEachFileInItsBufferFormat)
     EXPECT_EQ(run.fact("text.size"), "0");
 }
 
-TEST(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
+TEST_F(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
 {
-    TempFolder dir;
     // Every effect file has its own sample rate, so a buffer tells which file it came from.
     auto rateOf = [](int slot) { return 8000 + 1000 * slot; };
-    for (int slot = 0; slot < SoundMusic; ++slot)
-        ToneWav(dir, SoundBank::fileNames[slot], rateOf(slot), 100);
-    WriteFile(dir / "music.ogg", MakeOgg(2, 44100, 2000));
+    BankFiles(rateOf, 100, MakeOgg(2, 44100, 2000));
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const ChildRun run = WithNullOutput([&] {
         SoundBank bank;
         std::string order;
         bank.LoadAll([&](const std::string& name) {
@@ -353,12 +373,11 @@ TEST(OpenAlPlayback, SoundBankLoadsEachSlotFromItsFileInLoadOrder)
     EXPECT_EQ(run.fact("musicChannels"), "2");
 }
 
-TEST(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
+TEST_F(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
 {
-    TempFolder dir;
     WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 22050 / 20)); // a twentieth of a second
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const ChildRun run = WithNullOutput([&] {
         SoundBank bank;
         bank.LoadAll([&](const std::string& name) { return dir / name; });
         bank.SetMusic(true);
@@ -382,11 +401,10 @@ TEST(OpenAlPlayback, MusicLoopsOnlyWhileTheSettingIsOn)
     EXPECT_EQ(run.fact("staysOff"), "0");
 }
 
-TEST(OpenAlPlayback, PlayingASoundAgainStartsItOver)
+TEST_F(OpenAlPlayback, PlayingASoundAgainStartsItOver)
 {
-    TempFolder dir;
-    const std::string tone = ToneWav(dir, "long.wav", 22050, 22050);
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const std::string tone = Tone("long.wav", 22050, 22050);
+    const ChildRun run = WithNullOutput([&] {
         Sound sound(tone);
         sound.play();
         ALint before = 0;
@@ -407,14 +425,11 @@ TEST(OpenAlPlayback, PlayingASoundAgainStartsItOver)
     EXPECT_EQ(run.fact("playing"), "1");
 }
 
-TEST(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
+TEST_F(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
 {
-    TempFolder dir;
-    for (int slot = 0; slot < SoundMusic; ++slot)
-        ToneWav(dir, SoundBank::fileNames[slot], 22050, 1000);
-    WriteFile(dir / "music.ogg", MakeOgg(1, 22050, 2000));
+    BankFiles([](int) { return 22050; }, 1000, MakeOgg(1, 22050, 2000));
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "no-such-driver"}}, [&] {
+    const ChildRun run = WithoutDevice([&] {
         SoundBank bank;
         bank.LoadAll([&](const std::string& name) { return dir / name; });
         bank[SoundMove].play();
@@ -436,14 +451,12 @@ TEST(OpenAlPlayback, WithoutADeviceEverythingIsSilent)
     EXPECT_EQ(run.fact("done"), "1");
 }
 
-TEST(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
+TEST_F(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
 {
     // The wave writer lists its device but cannot open it while its folder is missing.
-    TempFolder dir;
     const std::filesystem::path later = dir.path() / "later";
-    const std::string conf = WriteWaveConfig(dir, (later / "out.wav").string());
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+    const ChildRun run = WithWaveWriter((later / "out.wav").string(), [&] {
         {
             Sound first;
             Fact("firstReady", first.isAudioReady());
@@ -462,13 +475,12 @@ TEST(OpenAlPlayback, OpeningIsTriedAgainUntilItWorksAndThenDoneOnce)
     EXPECT_EQ(Count(run.output, "\nOpened Wave File Writer Device\n"), 1u) << run.output;
 }
 
-TEST(OpenAlPlayback, DevicePausesWhenSilentAndASoundAfterThePauseIsPlayedAtOnceAndInFull)
+TEST_F(OpenAlPlayback, DevicePausesWhenSilentAndASoundAfterThePauseIsPlayedAtOnceAndInFull)
 {
     // The null output mixes in real time like a sound card, and can be paused.
-    TempFolder dir;
     const int rate = 22050;
-    const std::string tone = ToneWav(dir, "tone.wav", rate, rate / 2);
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const std::string tone = Tone("tone.wav", rate, rate / 2);
+    const ChildRun run = WithNullOutput([&] {
         Sound sound(tone);
         Fact("canPause", AudioDevice::CanPause());
         // Nothing plays from the start: the device pauses after the idle time.
@@ -510,14 +522,12 @@ TEST(OpenAlPlayback, DevicePausesWhenSilentAndASoundAfterThePauseIsPlayedAtOnceA
     EXPECT_EQ(run.fact("resumedAgain"), "1");
 }
 
-TEST(OpenAlPlayback, TheWaveWriterIsNeverPausedAndKeepsAWholeFile)
+TEST_F(OpenAlPlayback, TheWaveWriterIsNeverPausedAndKeepsAWholeFile)
 {
     // Sounds a long silence apart still land in one readable file with both tones in it.
-    TempFolder dir;
-    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 10);
+    const std::string tone = Tone("tone.wav", 22050, 22050 / 10);
     const std::string out = dir / "out.wav";
-    const std::string conf = WriteWaveConfig(dir, out);
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+    const ChildRun run = WithWaveWriter(out, [&] {
         Sound sound(tone);
         Fact("canPause", AudioDevice::CanPause());
         sound.play();
@@ -535,11 +545,10 @@ TEST(OpenAlPlayback, TheWaveWriterIsNeverPausedAndKeepsAWholeFile)
     EXPECT_GT(peak, 0.2);
 }
 
-TEST(OpenAlPlayback, ALoopingSoundKeepsTheDeviceRunning)
+TEST_F(OpenAlPlayback, ALoopingSoundKeepsTheDeviceRunning)
 {
-    TempFolder dir;
-    const std::string tone = ToneWav(dir, "tone.wav", 22050, 22050 / 20);
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "null"}}, [&] {
+    const std::string tone = Tone("tone.wav", 22050, 22050 / 20);
+    const ChildRun run = WithNullOutput([&] {
         Sound sound(tone);
         alSourcei(sound.sourceName(), AL_LOOPING, AL_TRUE);
         sound.play();
@@ -566,24 +575,20 @@ TEST(OpenAlPlayback, ALoopingSoundKeepsTheDeviceRunning)
     EXPECT_EQ(run.fact("pausedOnceStopped"), "1");
 }
 
-TEST(OpenAlPlayback, LongMusicStreamsThroughSmallBuffersPlaysWholeStopsAndStartsOver)
+TEST_F(OpenAlPlayback, LongMusicStreamsThroughSmallBuffersPlaysWholeStopsAndStartsOver)
 {
     // Four seconds of music: twice what the queued buffers hold.
     const int rate = 22050;
     const int seconds = 4;
-    TempFolder dir;
-    for (int slot = 0; slot < SoundMusic; ++slot)
-        ToneWav(dir, SoundBank::fileNames[slot], rate, 100);
-    WriteFile(dir / "music.ogg", MakeOgg(1, rate, rate * seconds));
+    BankFiles([](int) { return rate; }, 100, MakeOgg(1, rate, rate * seconds));
     const std::string out = dir / "out.wav";
-    const std::string conf = WriteWaveConfig(dir, out);
     const auto waitLong = [](const std::function<bool()>& done) {
         for (int i = 0; i < 100 * (seconds + 6) && !done(); ++i)
             Sleep(10);
         return done();
     };
 
-    const ChildRun run = RunInChild(dir, {{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, [&] {
+    const ChildRun run = WithWaveWriter(out, [&] {
         SoundBank bank;
         bank.LoadAll([&](const std::string& name) { return dir / name; });
         Sound& music = bank.music();

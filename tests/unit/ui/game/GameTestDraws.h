@@ -9,6 +9,6 @@ inline void FillDraws(FakeAppServices& app, unsigned seed = 12345u, int count = 
     unsigned x = seed;
     for (int i = 0; i < count; ++i) {
         x = x * 1103515245u + 12345u;
-        app.draws.push_back(static_cast<int>((x >> 16) & 0x7fff));
+        app.random.script.push_back(static_cast<int>((x >> 16) & 0x7fff));
     }
 }
