@@ -560,7 +560,7 @@ TEST_F(TextureSetLoad, MissingRootPictureIsReported)
 // one a whole drawing gives.
 TEST_F(Render, BadgeFrameInItsChangedAreaMatchesAWholeDrawing)
 {
-    app.game->screenMode = ModeGame;
+    app.view.screenMode = ModeGame;
     MasterWindow host;
     auto* badge = host.AddSlave<GlDynamicSlaveButton>();
     badge->rect = LayoutRect{36, 4, 56, 56};
