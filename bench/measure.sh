@@ -208,7 +208,14 @@ session()
     # Every mapping's resident size, for a breakdown by library (kept with E2E_KEEP=1).
     cp "/proc/$pid/smaps" "$E2E_WORK/$label-start.smaps" 2>/dev/null
     ss_enter "$pid" "$SS_NAME" new
-    gs_find_window "$pid"
+    if [ -s "$log" ]; then
+        gs_find_window "$pid"
+    else
+        # A build without the paint log (an older baseline): give its window a second.
+        GS_WID=$(e2e_wait_window "$pid" DravoGame 15) || e2e_fail "no game window"
+        sleep 1
+        gs_geometry
+    fi
 
     # At rest: the pointer outside the game window, nothing moving but the game card. The
     # figure starts 4 s after the board is first drawn, the fade-in long over.
