@@ -11,11 +11,11 @@
 #include "PaintLog.h"
 #include "ScreenScale.h"
 #include "StartDialog.h"
+#include "SwapPacing.h"
 #include "TextureUpload.h"
 
 #if defined(DRAVO_HAVE_CREDITS_TABLE)
 #include "DataTables.h"
-#include "SwapPacing.h"
 #endif
 
 #include <wx/dcclient.h>
