@@ -107,11 +107,11 @@ void Sleep(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Waits until `done` holds, for a few seconds at most: the mixer runs in its own thread and
-// may fall behind on a busy machine. Returns whether it came true.
+// Waits until `done` holds, for half a minute at most: the mixer and the device's thread run
+// on their own and may fall far behind on a busy machine. Returns whether it came true.
 bool WaitFor(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         if (done())
             return true;
         Sleep(10);
@@ -481,13 +481,16 @@ TEST_F(OpenAlPlayback, DevicePausesWhenSilentAndASoundAfterThePauseIsPlayedAtOnc
     const int rate = 22050;
     const std::string tone = Tone("tone.wav", rate, rate / 2);
     const ChildRun run = WithNullOutput([&] {
+        // The first sound opens the device, and the idle time counts from there. Taken before
+        // it, the time until the pause is seen can only be longer than the device's own idle
+        // time, however slow the machine (loading the sound may take a while).
+        const auto beforeOpening = std::chrono::steady_clock::now();
         Sound sound(tone);
         Fact("canPause", AudioDevice::CanPause());
         // Nothing plays from the start: the device pauses after the idle time.
-        const auto opened = std::chrono::steady_clock::now();
         Fact("pausedBeforeAnySound", WaitFor([] { return AudioDevice::IsPaused(); }));
         Fact("idleMs", std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - opened)
+                           std::chrono::steady_clock::now() - beforeOpening)
                            .count());
         // A sound started on the paused device runs it again at once and plays to its end.
         const auto started = std::chrono::steady_clock::now();
