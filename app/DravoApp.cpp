@@ -11,6 +11,7 @@
 #include "ExecutableFolder.h"
 #include "GLWin.h"
 #include "GlCommandEvent.h"
+#include "GlMessage.h"
 #include "HintSlot.h"
 #include "ImageFile.h"
 #include "InstalledDataFolder.h"
@@ -40,7 +41,7 @@ namespace {
 
 void ShowMessage(const wxString& text)
 {
-    wxMessageBox(text, "Message", wxOK | wxCENTRE);
+    ShowMessageBox(text.utf8_string());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "MessageBoxSink.h"
 
-#include <wx/msgdlg.h>
+#include "GlMessage.h"
 
 #include <iostream>
 
@@ -8,5 +8,5 @@ void MessageBoxSink::ShowMessage(const std::string& text)
 {
     // Also on standard error, for a log of the session and for the tests.
     std::cerr << "Message: " << text << std::endl;
-    wxMessageBox(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE);
+    ShowMessageBox(text);
 }

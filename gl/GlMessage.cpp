@@ -2,6 +2,9 @@
 
 #include <wx/msgdlg.h>
 
+// After the base class it builds on.
+#include <wx/generic/msgdlgg.h>
+
 namespace {
 GlMessageFunction& Installed()
 {
@@ -17,7 +20,14 @@ void ShowGlMessage(const std::string& text)
         Installed()(text, caption);
         return;
     }
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK | wxCENTRE, nullptr);
+    ShowMessageBox(text, caption);
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption)
+{
+    wxGenericMessageDialog box(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption),
+                               wxOK | wxCENTRE);
+    box.ShowModal();
 }
 
 void SetGlMessageFunction(GlMessageFunction function)

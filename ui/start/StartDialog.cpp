@@ -4,6 +4,7 @@
 #include "AppServices.h"
 #include "DataFile.h"
 #include "Game.h"
+#include "GlMessage.h"
 #include "GlStartWin.h"
 #include "ImageFile.h"
 #include "LayoutFile.h"
@@ -97,7 +98,7 @@ void StartDialog::ShowMessage(const std::string& text, const std::string& captio
         Messages()(text, caption);
         return;
     }
-    wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK | wxCENTRE);
+    ShowMessageBox(text, caption);
 }
 
 void StartDialog::BuildChildren()

@@ -6,13 +6,16 @@
 #                                    always built there, so a skip would hide a broken build
 #   e2e_init                         private HOME, TMPDIR, sound-to-WAV output and an Xvfb
 #                                    of E2E_SCREEN pixels (WIDTHxHEIGHT, default 1280x1024);
-#                                    a test that wants a desktop scale exports GDK_SCALE
+#                                    a test that wants a desktop scale exports GDK_SCALE;
+#                                    E2E_XVFB_ARGS adds options ("-extension GLX": no GL)
 #   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
 #                                    output in $E2E_WORK/NAME.out and NAME.err, its paints
 #                                    in the paint log (e2e_paint_log)
 #   e2e_paint_log                    the paint log's path: the game writes a line per paint
 #                                    of a canvas, "MILLISECONDS CANVAS"
-#   e2e_wait_window PID TITLE [S]    print the id of PID's visible window titled TITLE
+#   e2e_wait_window PID TITLE [S]    print the id of a visible window of PID titled TITLE
+#                                    (a regular expression, anchored); fails after S
+#                                    seconds (default 15) or when PID has ended
 #   e2e_click X Y, e2e_type TEXT, e2e_key KEY   input through the XTEST extension
 #   e2e_screenshot FILE              the whole screen as a picture
 #   e2e_close_window WID             ask a window to close (like its close button)
@@ -112,8 +115,9 @@ e2e_init()
     # that reset fails with "Unable to initialize GTK+".
     local screen=${E2E_SCREEN:-1280x1024}
     [[ $screen =~ ^[0-9]+x[0-9]+$ ]] || e2e_fail "E2E_SCREEN is not WIDTHxHEIGHT: $screen"
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" \
-        >"$E2E_WORK/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset ${E2E_XVFB_ARGS:-} \
+        3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local i
     for i in $(seq 100); do
@@ -143,7 +147,9 @@ e2e_wait_window()
 {
     local pid=$1 title=$2 seconds=${3:-15} i wid
     for i in $(seq $((seconds * 10))); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1)
+        # --all: without it xdotool takes a window that meets either condition.
+        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null |
+            head -n1)
         if [ -n "$wid" ]; then
             echo "$wid"
             return 0
