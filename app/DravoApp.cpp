@@ -20,6 +20,7 @@
 #include "RefreshWithChildren.h"
 #include "ShippedDataFiles.h"
 #include "SoundBank.h"
+#include "StartupLog.h"
 
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -82,6 +83,7 @@ wxConfigBase& DravoApp::config()
 
 bool DravoApp::OnInit()
 {
+    startup_log::Mark("toolkit-ready");
     // 1. No floating-point traps.
     fedisableexcept(FE_ALL_EXCEPT);
 
@@ -119,11 +121,13 @@ bool DravoApp::OnInit()
     windows_ = MakeAppWindows(*game_, view_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
+    startup_log::Mark("settings-read");
 
     // 5. The game data; a failed installation has said so and the game goes on.
     wxFileSystem::AddHandler(new wxZipFSHandler);
     const bool installed =
         DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
+    startup_log::Mark("data-unpacked");
     // The double-size pictures only when a window is shown magnified.
     if (installed)
         SetDoubleSizeInstaller([this] {
@@ -142,8 +146,10 @@ bool DravoApp::OnInit()
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
 
+    startup_log::Mark("help-book");
     // 7. A first game.
     game_->NewGame(5);
+    startup_log::Mark("first-game");
 
     // 8. Data files of another length than shipped end start-up. A desktop start has no
     //    terminal: the line that says which goes to standard error and, unless the
@@ -161,10 +167,13 @@ bool DravoApp::OnInit()
     sounds_ = std::make_unique<SoundBank>();
     sounds_->SetMusic(game_->musicOn);
     sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
+    startup_log::Mark("sounds-loaded");
     game_->FillReferenceTables();
+    startup_log::Mark("reference-tables");
 
     // 10. Start screen: the saved game or a new one.
     const int choice = windows_->ShowStartScreen();
+    startup_log::Mark("start-screen-closed");
     if (choice < 0)
         return false;
     if (choice > 0)
@@ -182,6 +191,7 @@ bool DravoApp::OnInit()
     // 13. The main window; the program ends when it is destroyed.
     wxWindow* top = windows_->CreateMainWindow();
     SetTopWindow(top);
+    startup_log::Mark("game-window-built");
     // The music loops by being started again from the board's tick whenever it stopped.
     if (GLWin* board = Board())
         board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
@@ -198,10 +208,13 @@ bool DravoApp::OnInit()
 
 int DravoApp::OnExit()
 {
+    startup_log::Mark("exit-begin");
     saveTimer_.Stop();
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
+        startup_log::Mark("game-saved");
         windows_->ShowExitScreen();
+        startup_log::Mark("exit-screen-closed");
     }
     if (storeReport_)
         storeReport_->AtExit();
@@ -210,6 +223,7 @@ int DravoApp::OnExit()
     SetAppServices(nullptr);
     // Closing the device in order lets an output that writes to a file finish it.
     AudioDevice::Close();
+    startup_log::Mark("exit-end");
     return wxApp::OnExit();
 }
 

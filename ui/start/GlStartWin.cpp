@@ -11,6 +11,7 @@
 #include "PaintLog.h"
 #include "ScreenScale.h"
 #include "StartDialog.h"
+#include "StartupLog.h"
 #include "TextureUpload.h"
 
 #if defined(DRAVO_HAVE_CREDITS_TABLE)
@@ -158,10 +159,13 @@ GlStartWin::GlStartWin(StartDialog& dialog)
     Game& game = App().GetGame();
     state = dialog.closingForm ? StateClosing : StateVideo;
     game.playerName.clear();
-    if (!dialog.closingForm)
+    if (!dialog.closingForm) {
+        startup_log::Mark("intro-helper-start");
         // The timer decodes the frames; the paint uploads the latest one.
         video = std::make_unique<IntroVideoReader>(FindDataFile(game.DataPath(true), "intro.avi"),
                                                    StartDialog::ShowMessage);
+        startup_log::Mark("intro-helper-open");
+    }
 
     Bind(wxEVT_PAINT, &GlStartWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -288,6 +292,7 @@ void GlStartWin::Tick(Clock now)
 void GlStartWin::MakeCurrent()
 {
     SetCurrent(*context_);
+    startup_log::MarkOnce("start-gl-current");
     swap_pacing::PaceSwaps();
 }
 
@@ -354,6 +359,7 @@ void GlStartWin::SetUpGl()
     dialog_.lastGameImage.Destroy();
     dialog_.lastGameOverImage.Destroy();
     glReady = true;
+    startup_log::Mark(dialog_.closingForm ? "exit-textures" : "start-textures");
 }
 
 void GlStartWin::RenderFrame()
@@ -394,6 +400,7 @@ void GlStartWin::DrawVideo()
     if (video && video->nextFrameIndex() != uploadedFrame_ && !video->picture().empty()) {
         UploadVideoFrame(video->picture().data(), IntroVideoReader::kSize, IntroVideoReader::kSize);
         uploadedFrame_ = video->nextFrameIndex();
+        startup_log::MarkOnce("intro-first-frame");
     }
     DrawFullQuad(mainTexture, 1.0);
 }
@@ -450,6 +457,7 @@ void GlStartWin::OnPaint(wxPaintEvent&)
     MakeCurrent();
     RenderFrame();
     SwapBuffers();
+    startup_log::MarkOnce(dialog_.closingForm ? "exit-first-swap" : "start-first-swap");
     logoDrawn_ = LogoArea();
 }
 
@@ -522,6 +530,7 @@ int GlStartWin::LastGameHover(int x, int y)
 
 void GlStartWin::EndDialog(int result)
 {
+    startup_log::Mark(dialog_.closingForm ? "exit-click" : "start-chosen");
     if (dialog_.IsModal())
         dialog_.EndModal(result);
     else
