@@ -1,5 +1,6 @@
 #include "DravoApp.h"
 
+#include "AfterFirstFrame.h"
 #include "AppIcon.h"
 #include "AtomicFileConfig.h"
 #include "AudioDevice.h"
@@ -135,18 +136,11 @@ bool DravoApp::OnInit()
                                                                game_->dataFolder);
         });
 
-    // 6. Help book beside the data archive, and PNG pictures.
-    helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
-    const std::string book = installedDataFolder_ + "/dvn.htb";
-    struct stat st {};
-    if (::stat(book.c_str(), &st) == 0) {
-        wxLogNull quiet;
-        helpController_->AddBook(wxFileName(wxString::FromUTF8(book)));
-    }
+    // 6. PNG pictures. The help book beside the data archive is opened when the player
+    //    first asks for it: reading it would hold up the start screen or its intro.
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
 
-    startup_log::Mark("help-book");
     // 7. A first game.
     game_->NewGame(5);
     startup_log::Mark("first-game");
@@ -163,17 +157,22 @@ bool DravoApp::OnInit()
         return false;
     }
 
-    // 9. Sounds and the reference tables of the scoring.
-    sounds_ = std::make_unique<SoundBank>();
-    sounds_->SetMusic(game_->musicOn);
-    sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
-    startup_log::Mark("sounds-loaded");
+    // 9. Sounds and the reference tables of the scoring. The audio device and the sounds
+    //    follow the start screen's first frame; until then there is nothing to hear.
+    after_first_frame::Add([this, music = game_->musicOn] {
+        sounds_ = std::make_unique<SoundBank>();
+        sounds_->SetMusic(music);
+        sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
+        startup_log::Mark("sounds-loaded");
+    });
     game_->FillReferenceTables();
     startup_log::Mark("reference-tables");
 
     // 10. Start screen: the saved game or a new one.
     const int choice = windows_->ShowStartScreen();
     startup_log::Mark("start-screen-closed");
+    // Whatever the start screen left waiting is needed from here on.
+    after_first_frame::RunAll();
     if (choice < 0)
         return false;
     if (choice > 0)
@@ -344,8 +343,23 @@ void DravoApp::CloseMainWindow()
         top->Close(false);
 }
 
+void DravoApp::OpenHelpBook()
+{
+    if (helpController_)
+        return;
+    helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    const std::string book = installedDataFolder_ + "/dvn.htb";
+    struct stat st {};
+    if (::stat(book.c_str(), &st) == 0) {
+        wxLogNull quiet;
+        helpController_->AddBook(wxFileName(wxString::FromUTF8(book)));
+    }
+    startup_log::Mark("help-book");
+}
+
 void DravoApp::ShowHelpContents()
 {
+    OpenHelpBook();
     if (!helpController_)
         return;
     helpController_->DisplayContents();
