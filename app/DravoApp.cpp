@@ -1,5 +1,6 @@
 #include "DravoApp.h"
 
+#include "AfterFirstFrame.h"
 #include "AppIcon.h"
 #include "AtomicFileConfig.h"
 #include "AudioDevice.h"
@@ -21,6 +22,7 @@
 #include "RefreshWithChildren.h"
 #include "ShippedDataFiles.h"
 #include "SoundBank.h"
+#include "StartupLog.h"
 
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -83,6 +85,7 @@ wxConfigBase& DravoApp::config()
 
 bool DravoApp::OnInit()
 {
+    startup_log::Mark("toolkit-ready");
     // 1. No floating-point traps.
     fedisableexcept(FE_ALL_EXCEPT);
 
@@ -120,11 +123,13 @@ bool DravoApp::OnInit()
     windows_ = MakeAppWindows(*game_, view_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
+    startup_log::Mark("settings-read");
 
     // 5. The game data; a failed installation has said so and the game goes on.
     wxFileSystem::AddHandler(new wxZipFSHandler);
     const bool installed =
         DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
+    startup_log::Mark("data-unpacked");
     // The double-size pictures only when a window is shown magnified.
     if (installed)
         SetDoubleSizeInstaller([this] {
@@ -132,19 +137,14 @@ bool DravoApp::OnInit()
                                                                game_->dataFolder);
         });
 
-    // 6. Help book beside the data archive, and PNG pictures.
-    helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
-    const std::string book = installedDataFolder_ + "/dvn.htb";
-    struct stat st {};
-    if (::stat(book.c_str(), &st) == 0) {
-        wxLogNull quiet;
-        helpController_->AddBook(wxFileName(wxString::FromUTF8(book)));
-    }
+    // 6. PNG pictures. The help book beside the data archive is opened when the player
+    //    first asks for it: reading it would hold up the start screen or its intro.
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
 
     // 7. A first game.
     game_->NewGame(5);
+    startup_log::Mark("first-game");
 
     // 8. Data files of another length than shipped end start-up. A desktop start has no
     //    terminal: the line that says which goes to standard error and, unless the
@@ -158,14 +158,22 @@ bool DravoApp::OnInit()
         return false;
     }
 
-    // 9. Sounds and the reference tables of the scoring.
-    sounds_ = std::make_unique<SoundBank>();
-    sounds_->SetMusic(game_->musicOn);
-    sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
+    // 9. Sounds and the reference tables of the scoring. The audio device and the sounds
+    //    follow the start screen's first frame; until then there is nothing to hear.
+    after_first_frame::Add([this, music = game_->musicOn] {
+        sounds_ = std::make_unique<SoundBank>();
+        sounds_->SetMusic(music);
+        sounds_->LoadAll([this](const std::string& name) { return DataFilePath(name); });
+        startup_log::Mark("sounds-loaded");
+    });
     game_->FillReferenceTables();
+    startup_log::Mark("reference-tables");
 
     // 10. Start screen: the saved game or a new one.
     const int choice = windows_->ShowStartScreen();
+    startup_log::Mark("start-screen-closed");
+    // Whatever the start screen left waiting is needed from here on.
+    after_first_frame::RunAll();
     if (choice < 0)
         return false;
     if (choice > 0)
@@ -183,6 +191,7 @@ bool DravoApp::OnInit()
     // 13. The main window; the program ends when it is destroyed.
     wxWindow* top = windows_->CreateMainWindow();
     SetTopWindow(top);
+    startup_log::Mark("game-window-built");
     // The music loops by being started again from the board's tick whenever it stopped.
     if (GLWin* board = Board())
         board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
@@ -199,10 +208,13 @@ bool DravoApp::OnInit()
 
 int DravoApp::OnExit()
 {
+    startup_log::Mark("exit-begin");
     saveTimer_.Stop();
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
+        startup_log::Mark("game-saved");
         windows_->ShowExitScreen();
+        startup_log::Mark("exit-screen-closed");
     }
     if (storeReport_)
         storeReport_->AtExit();
@@ -211,6 +223,7 @@ int DravoApp::OnExit()
     SetAppServices(nullptr);
     // Closing the device in order lets an output that writes to a file finish it.
     AudioDevice::Close();
+    startup_log::Mark("exit-end");
     return wxApp::OnExit();
 }
 
@@ -331,8 +344,23 @@ void DravoApp::CloseMainWindow()
         top->Close(false);
 }
 
+void DravoApp::OpenHelpBook()
+{
+    if (helpController_)
+        return;
+    helpController_ = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    const std::string book = installedDataFolder_ + "/dvn.htb";
+    struct stat st {};
+    if (::stat(book.c_str(), &st) == 0) {
+        wxLogNull quiet;
+        helpController_->AddBook(wxFileName(wxString::FromUTF8(book)));
+    }
+    startup_log::Mark("help-book");
+}
+
 void DravoApp::ShowHelpContents()
 {
+    OpenHelpBook();
     if (!helpController_)
         return;
     helpController_->DisplayContents();

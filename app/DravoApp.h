@@ -86,6 +86,8 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void OnGlCommand(GlCommandEvent& event);
     void OnChar(wxKeyEvent& event);
     std::string DataFilePath(const std::string& name) const;
+    // Opens the help book, the first time the player asks for it.
+    void OpenHelpBook();
     // The board canvas of the main window, while there is one.
     GLWin* Board() const;
     void FinishBoardSpin();

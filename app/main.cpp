@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StartupLog.h"
 
 #include <wx/app.h>
 
@@ -10,6 +11,7 @@
 // and --version work in a terminal without one, and a bad argument gets a plain message.
 int main(int argc, char** argv)
 {
+    startup_log::Mark("main");
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv, argv + argc));
     if (line.action != CommandLine::Action::Run) {
         std::fputs(line.out.c_str(), stdout);

@@ -31,9 +31,12 @@ if [ "${MEASURE_NO_BUILD:-0}" != 1 ]; then
     echo "== building the measuring tools in $tools" >&2
     if [ "${MEASURE_QUICK:-0}" = 1 ]; then
         cmake --build "$tools" -j2 --target x11-close-window >&2 || exit 2
+    elif [ "${MEASURE_ONLY:-}" = opening ]; then
+        cmake --build "$tools" -j2 --target dravo-first-paint x11-close-window x11-window-watch \
+            >&2 || exit 2
     else
         cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
-            dravo-first-paint x11-close-window >&2 || exit 2
+            dravo-first-paint x11-close-window x11-window-watch >&2 || exit 2
     fi
 fi
 first_paint=$tools/bench/firstpaint/dravo-first-paint
@@ -89,8 +92,174 @@ load_start=$(loadavg)
 e2e_init
 
 # MEASURE_QUICK=1: only the game sessions and the peer (sections 2 and 4).
+# MEASURE_ONLY=opening: only the opening and closing figures (section 0, about 2 minutes
+# with the defaults MEASURE_RUNS=7 first frames per program and MEASURE_SESSIONS=3
+# sessions per game).
 quick=${MEASURE_QUICK:-0}
+only=${MEASURE_ONLY:-}
+# --- 0. Opening and closing, side by side with the peer ----------------------------------
+# Exec to the first painted start-screen frame of this build, BASELINE_GAME and the peer,
+# alternating run by run (fresh HOME and TMPDIR each); this build's own start-up log gives
+# the breakdown. Then, per game, sessions that press Enter on the start screen and watch
+# the game window every 20 ms until its board is drawn, and that time the closing screen's
+# click to the end of the process.
+opening_runs=${MEASURE_RUNS:-7}
+opening_sessions=${MEASURE_SESSIONS:-3}
+declare -A OP=()
+fresh_world()
+{
+    rm -rf "$1"
+    mkdir -p "$1/home" "$1/tmp"
+    chmod 700 "$1/home" "$1/tmp"
+}
+# Milliseconds of CLOCK_MONOTONIC are not at hand in bash: the wall clock, in ms.
+ms_now() { local t; t=$(date +%s%N); echo $((t / 1000000)); }
+# Whether PID has ended (gone, or a zombie not yet reaped).
+ended()
+{
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+opening()
+{
+    local first_paint=$1 runs=$opening_runs k label game peer run out painted size linger
+    peer=$(command -v sgt-sixteen || echo /usr/games/sgt-sixteen)
+    local games=(build)
+    [ -z "${BASELINE_GAME:-}" ] || games+=(baseline)
+    [ ! -x "$peer" ] || games+=(peer)
+    read -r _ _ _ start_h start_w <<<"$(unzip -p "$archive" prozori-start.dat | awk '$1 == "size:"')"
+    for k in $(seq "$runs"); do
+        for label in "${games[@]}"; do
+            echo "== first frame $k/$runs: $label" >&2
+            run=$E2E_WORK/first-$label-$k
+            fresh_world "$run"
+            case $label in
+            build) game=("$build/app/dravo-game") size=${start_w}x$start_h ;;
+            baseline) game=("$BASELINE_GAME") size=${start_w}x$start_h ;;
+            peer) game=("$peer") size=any ;;
+            esac
+            # This build's start-up log goes on after the first frame (the intro's first).
+            linger=0
+            [ "$label" != build ] || linger=${MEASURE_LINGER:-2500}
+            HOME=$run/home TMPDIR=$run/tmp DRAVO_STARTUP_LOG=$run/log ALSOFT_DRIVERS=null \
+                "$first_paint" --size "$size" --poll 5 --linger "$linger" \
+                -- "${game[@]}" >"$run/out" 2>"$run/err" ||
+                { cat "$run/err" >&2; e2e_fail "first frame run $k of $label"; }
+            read -r _ _ _ _ painted _ <"$run/out"
+            echo "$painted" >>"$E2E_WORK/first-$label"
+        done
+    done
+    for label in "${games[@]}"; do
+        OP[$label,first]="$(median <"$E2E_WORK/first-$label") ms ($(range <"$E2E_WORK/first-$label") ms)"
+        OP[$label,firstmed]=$(median <"$E2E_WORK/first-$label")
+    done
+    # The breakdown: each mark of the start-up log, median over the runs of this build.
+    for k in $(seq "$runs"); do
+        [ -f "$E2E_WORK/first-build-$k/log" ] && awk -v r="$k" '{ print r, $2, $1 }' \
+            "$E2E_WORK/first-build-$k/log"
+    done >"$E2E_WORK/marks"
+    local painted_med=${OP[build,firstmed]}
+    BREAKDOWN=$(awk -v painted="$painted_med" '
+        { if (!($2 in n)) order[++m] = $2; if (!seen[$1, $2]++) v[$2, ++n[$2]] = $3 }
+        END {
+            printed = 0
+            for (i = 1; i <= m; i++) {
+                k = order[i]; c = n[k]
+                for (a = 1; a <= c; a++) s[a] = v[k, a]
+                for (a = 1; a <= c; a++) for (b = a + 1; b <= c; b++)
+                    if (s[b] < s[a]) { t = s[a]; s[a] = s[b]; s[b] = t }
+                med = (c % 2) ? s[(c + 1) / 2] : (s[c / 2] + s[c / 2 + 1]) / 2
+                if (!printed && painted != "" && med > painted) {
+                    printf "| first painted frame seen from outside | %.0f | |\n", painted; printed = 1 }
+                printf "| %s | %.0f | %s–%s (%d runs) |\n", k, med, s[1], s[c], c
+            }
+            if (!printed && painted != "") printf "| first painted frame seen from outside | %.0f | |\n", painted
+        }' "$E2E_WORK/marks")
+
+    # Enter to the board, and the exit.
+    local s pid wid x y w h bw bh out2 t0 t1 saved
+    for label in "${games[@]}"; do
+        [ "$label" != peer ] || continue
+        [ "$label" = build ] && game=$build/app/dravo-game || game=$BASELINE_GAME
+        for s in $(seq "$opening_sessions"); do
+            echo "== opening session $s/$opening_sessions: $label" >&2
+            run=$E2E_WORK/open-$label-$s
+            fresh_world "$run"
+            export HOME=$run/home TMPDIR=$run/tmp
+            DRAVO_GAME=$game ALSOFT_DRIVERS=null e2e_start "open-$label"
+            pid=${E2E_PID[open-$label]}
+            ss_name_entry "$pid"
+            ss_wait_name_entry
+            e2e_type "$SS_NAME"
+            sleep 0.5
+            read -r x y w h <<<"$(gs_rect frame: 5)"
+            read -r _ _ bw bh <<<"$(gs_rect background: 5)"
+            out2=$("$DRAVO_WINDOW_WATCH" --pid "$pid" --name DravoGame --every 20 --timeout 20 \
+                --region "$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v bw="$bw" -v bh="$bh" \
+                    'BEGIN { printf "%.4f,%.4f,%.4f,%.4f", x / bw, y / bh, w / bw, h / bh }')" \
+                --save-dark "$run/dark.ppm" -- xdotool key Return) ||
+                echo "note: $label: no board seen within 20 s ($out2)" >&2
+            read -r _ wshown _ wboard _ wlooks _ wdark _ wgap <<<"$out2"
+            echo "$wboard" >>"$E2E_WORK/board-$label"
+            echo "$wshown" >>"$E2E_WORK/shown-$label"
+            echo "$wdark $wlooks $wgap" >>"$E2E_WORK/dark-$label"
+            sleep 1
+            # The exit: close the game window, then click the closing screen away.
+            wid=$(e2e_wait_window "$pid" DravoGame 5) || e2e_fail "$label: no game window"
+            e2e_close_window "$wid"
+            ss_wait_dialog "$pid" end
+            sleep 0.5
+            read -r x y <<<"$(ss_point end torus:)"
+            xdotool mousemove "$x" "$y"
+            t0=$(ms_now)
+            xdotool click 1
+            while ! ended "$pid"; do sleep 0.005; done
+            t1=$(ms_now)
+            echo $((t1 - t0)) >>"$E2E_WORK/exit-$label"
+            e2e_wait_exit "$pid" 10
+            unset "E2E_PID[open-$label]"
+            # The game saved at the exit is in the configuration file.
+            saved=0
+            grep -q "OldGameData" "$HOME/.config/DravoAppPromo5.conf" 2>/dev/null && saved=1
+            echo "$saved" >>"$E2E_WORK/saved-$label"
+        done
+        OP[$label,board]="$(median <"$E2E_WORK/board-$label") ms ($(range <"$E2E_WORK/board-$label") ms; window mapped after $(median <"$E2E_WORK/shown-$label") ms)"
+        OP[$label,dark]=$(awk '{ d += $1; l += $2; if ($3 > g) g = $3 } END {
+            printf "%d of %d looks (largest gap between looks %d ms)", d, l, g }' "$E2E_WORK/dark-$label")
+        OP[$label,exit]="$(median <"$E2E_WORK/exit-$label") ms ($(range <"$E2E_WORK/exit-$label") ms; saved game in the file after $(awk '{ s += $1 } END { print s " of " NR }' "$E2E_WORK/saved-$label") exits)"
+    done
+    export HOME=$E2E_WORK/home TMPDIR=$E2E_WORK/tmp
+    if [[ " ${games[*]} " == *" peer "* ]]; then
+        # The peer's exit: its own quit key (q), to the end of its process.
+        for s in $(seq "$opening_sessions"); do
+            "$peer" >/dev/null 2>&1 &
+            pid=$!
+            timeout 15 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+            sleep 1
+            wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -n1)
+            xdotool windowfocus --sync "$wid" 2>/dev/null
+            t0=$(ms_now)
+            xdotool key --window "$wid" q
+            for _ in $(seq 400); do ended "$pid" && break; sleep 0.005; done
+            t1=$(ms_now)
+            ended "$pid" && echo $((t1 - t0)) >>"$E2E_WORK/exit-peer"
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        done
+        [ -s "$E2E_WORK/exit-peer" ] &&
+            OP[peer,exit]="$(median <"$E2E_WORK/exit-peer") ms ($(range <"$E2E_WORK/exit-peer") ms; its q key)"
+    fi
+    OP_GAMES=("${games[@]}")
+}
+
+BREAKDOWN=""
+OP_GAMES=()
 if [ "$quick" != 1 ]; then
+    opening "$first_paint"
+fi
+if [ "$quick" != 1 ] && [ -z "$only" ]; then
 # --- 1. Start-up to the first painted frame of the start screen -------------------------
 read -r _ _ _ start_h start_w <<<"$(unzip -p "$archive" prozori-start.dat | awk '$1 == "size:"')"
 [ -n "${start_w:-}" ] || e2e_fail "no size: in prozori-start.dat of the archive"
@@ -296,16 +465,20 @@ session()
 }
 
 labels=(build)
+if [ -z "$only" ]; then
 session build "$build/app/dravo-game"
 if [ -n "${BASELINE_GAME:-}" ]; then
     [ -x "$BASELINE_GAME" ] || e2e_fail "BASELINE_GAME=$BASELINE_GAME is not a program"
     labels+=(baseline)
     session baseline "$BASELINE_GAME"
 fi
+fi
 
 # The peer: a sliding puzzle of the same kind from Debian, at rest in the same way.
 peer=$(command -v sgt-sixteen || echo /usr/games/sgt-sixteen)
-if [ -x "$peer" ]; then
+if [ -n "$only" ]; then
+    peer_rest="not measured (MEASURE_ONLY=$only)"
+elif [ -x "$peer" ]; then
     echo "== peer: $peer" >&2
     "$peer" >"$E2E_WORK/peer.out" 2>"$E2E_WORK/peer.err" &
     ppid_=$!
@@ -350,7 +523,7 @@ side+=("$line — |")
 side_how="Each figure: utime + stime of all threads of the process from /proc/PID/stat over 10 s (the drag: the 10 s of 500 pointer moves, one every 20 ms, xdotool), as a share of one core; the X server's share over the same time in brackets. Paints from the game's own paint log (DRAVO_PAINT_LOG: one line per GL canvas paint; a build without it shows none). Memory: VmHWM from /proc/PID/status after the drag; the breakdown is the current resident set from /proc/PID/smaps: file-backed GL driver libraries (Mesa, LLVM, libGL...), other file-backed libraries and the program, [heap], and anonymous mappings (llvmpipe keeps textures, render buffers and its JIT code there, together with large allocations of the program). The peer runs in the same Xvfb, the pointer outside its window. Busiest threads of this build: start screen ${F[build,start_busy]:-?}; at rest ${F[build,rest_busy]:-?}; dragging ${F[build,drag_busy]:-?}."
 
 renderer=$(glxinfo -B 2>/dev/null | sed -n "s/^OpenGL renderer string: //p")
-if [ "$quick" != 1 ]; then
+if [ "$quick" != 1 ] && [ -z "$only" ]; then
 # --- 3. CPU time per board frame ---------------------------------------------------------
 for n in 3 5 7; do
     echo "== board paint N=$n" >&2
@@ -388,6 +561,40 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n1), $(nproc) core
     "$(awk '$1 == "MemTotal:" { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo);" \
     "load average $load_start at the start, $load_end at the end;" \
     "Xvfb 1280x1024x24 with Mesa $mesa software GL ($renderer)"
+if [ "${#OP_GAMES[@]}" -gt 0 ]; then
+    echo
+    echo "Opening and closing, side by side (one run, alternating):"
+    echo
+    line="| figure |"; rule="| --- |"
+    for l in "${OP_GAMES[@]}"; do
+        case $l in build) line+=" this build |" ;; baseline) line+=" baseline |" ;; peer) line+=" sgt-sixteen |" ;; esac
+        rule+=" --- |"
+    done
+    echo "$line goal |"
+    echo "$rule --- |"
+    op_row()
+    {
+        local line="| $1 |" l
+        for l in "${OP_GAMES[@]}"; do line+=" ${OP[$l,$2]:-—} |"; done
+        echo "$line $3 |"
+    }
+    op_row "Exec to the first painted start-screen frame, median (range) of $opening_runs" first \
+        "≤ 2 × sgt-sixteen's median"
+    op_row "Enter on the start screen to the first painted board, median (range) of $opening_sessions" board "≤ 300 ms"
+    op_row "All-black looks at the game window, every 20 ms from Enter until the board shows" dark "none"
+    op_row "Click on the closing screen to the end of the process, median (range) of $opening_sessions" exit "≤ 300 ms"
+    echo
+    echo "First frame: \`dravo-first-paint\` (fresh HOME and TMPDIR, X11 polled every 5 ms, painted = 32 sampled rows not one flat colour; the peer's window at whatever size it takes). Board: \`x11-window-watch\` presses Return through xdotool after the name is typed, then looks at the game window every 20 ms until the board's rectangle is not one flat colour; an all-black look is 32 sampled rows with mean grey < 0.04. Exit: from xdotool's click on the closing screen's logo until /proc shows the process ended (polled every 5 ms); the saves were written when the game window closed, before the closing screen, and are checked in the configuration file afterwards. The peer's exit is its q key."
+    if [ -n "$BREAKDOWN" ]; then
+        echo
+        echo "Start-up breakdown of this build (DRAVO_STARTUP_LOG marks, ms from exec, median of $opening_runs):"
+        echo
+        echo "| mark | ms from exec | range |"
+        echo "| --- | --- | --- |"
+        echo "$BREAKDOWN"
+    fi
+fi
+if [ -z "$only" ]; then
 echo
 echo "Drawing on demand, side by side (one run):"
 echo
@@ -395,6 +602,7 @@ printf '%s\n' "${side[@]}"
 echo
 echo "$side_how"
 echo
+fi
 if [ "${#rows[@]}" -gt 0 ]; then
     echo "| figure | value | how measured |"
     echo "| --- | --- | --- |"

@@ -1,12 +1,16 @@
-// dravo-first-paint --size WxH [--timeout S] [--poll MS] [--save FILE.ppm] -- PROGRAM [ARGS...]
+// dravo-first-paint --size WxH [--timeout S] [--poll MS] [--save FILE.ppm] [--linger MS]
+//                   -- PROGRAM [ARGS...]
 //
 // Starts PROGRAM and watches the X display from outside: prints the milliseconds from the
-// exec until a viewable top-level window of PROGRAM with exactly that size exists, and until
+// exec until a viewable top-level window of PROGRAM with exactly that size (--size any: of
+// any size, as long as it carries the program's _NET_WM_PID) exists, and until
 // it shows a painted picture. "Painted" is judged on 32 one-pixel rows spread over the
 // window: the standard deviation of their grey levels (0..1) is above 0.01, as a window that
 // has not drawn yet is one flat colour. The window is looked at every --poll milliseconds
 // (default 5), which is the resolution of the figures. PROGRAM is ended afterwards (SIGTERM,
-// then SIGKILL). --save keeps the window as it was when judged painted, to look at.
+// then SIGKILL), --linger milliseconds after the paint (default 0). --save keeps the window as
+// it was when judged painted, to look at. The program gets the CLOCK_MONOTONIC time of its exec
+// in DRAVO_STARTUP_T0 (nanoseconds), so that its own start-up log counts from the same moment.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,11 +66,12 @@ Window FindWindow(Display* display, pid_t child, int width, int height, Atom pid
         return 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes a{};
+        // Width 0: any size, but then the window must say it is the program's.
         if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable ||
-            a.width != width || a.height != height)
+            (width > 0 && (a.width != width || a.height != height)))
             continue;
         const std::optional<long> pid = WindowPid(display, children[i], pidAtom);
-        if (!pid || *pid == child)
+        if (pid ? *pid == child : width > 0)
             found = children[i];
     }
     if (children != nullptr)
@@ -149,7 +154,7 @@ void EndChild(pid_t child)
 int Usage()
 {
     std::fprintf(stderr, "usage: dravo-first-paint --size WxH [--timeout S] [--poll MS] "
-                         "[--save FILE.ppm] -- PROGRAM [ARGS...]\n");
+                         "[--save FILE.ppm] [--linger MS] -- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -161,6 +166,7 @@ int main(int argc, char** argv)
     int height = 0;
     double timeout = 30;
     int pollMs = 5;
+    int lingerMs = 0;
     std::string save;
     int i = 1;
     for (; i < argc; ++i) {
@@ -170,20 +176,27 @@ int main(int argc, char** argv)
         if (i + 1 >= argc)
             return Usage();
         if (arg == "--size") {
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2)
+            const std::string size = argv[++i];
+            if (size == "any")
+                width = height = -1;
+            else if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
                 return Usage();
         } else if (arg == "--timeout") {
             timeout = std::atof(argv[++i]);
         } else if (arg == "--save") {
             save = argv[++i];
+        } else if (arg == "--linger") {
+            lingerMs = std::atoi(argv[++i]);
         } else if (arg == "--poll") {
             pollMs = std::atoi(argv[++i]);
         } else {
             return Usage();
         }
     }
-    if (i + 1 >= argc || width <= 0 || height <= 0 || pollMs < 1 || timeout <= 0)
+    if (i + 1 >= argc || width == 0 || height == 0 || pollMs < 1 || timeout <= 0)
         return Usage();
+    width = std::max(width, 0); // "any"
+    height = std::max(height, 0);
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -199,6 +212,9 @@ int main(int argc, char** argv)
         return 1;
     if (child == 0) {
         dup2(STDERR_FILENO, STDOUT_FILENO); // our standard output carries the figures alone
+        const auto t0 =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+        setenv("DRAVO_STARTUP_T0", std::to_string(t0).c_str(), 1);
         execvp(argv[i + 1], argv + i + 1);
         std::fprintf(stderr, "dravo-first-paint: cannot run %s\n", argv[i + 1]);
         _exit(127);
@@ -219,15 +235,19 @@ int main(int argc, char** argv)
         if (window != 0) {
             if (shown < 0)
                 shown = ms();
-            if (GreyDeviation(display, window, width, height) > 0.01) {
+            XWindowAttributes a{};
+            XGetWindowAttributes(display, window, &a);
+            if (GreyDeviation(display, window, a.width, a.height) > 0.01) {
                 painted = ms();
-                if (!save.empty() && !SaveWindow(display, window, width, height, save))
+                if (!save.empty() && !SaveWindow(display, window, a.width, a.height, save))
                     std::fprintf(stderr, "dravo-first-paint: cannot save %s\n", save.c_str());
                 break;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
+    if (painted >= 0 && lingerMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(lingerMs));
     EndChild(child);
     XCloseDisplay(display);
     if (painted < 0) {

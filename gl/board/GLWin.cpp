@@ -10,6 +10,7 @@
 #include "PaintLog.h"
 #include "RefreshWithChildren.h"
 #include "ReleaseMemory.h"
+#include "StartupLog.h"
 #include "SwapPacing.h"
 
 #include <wx/config.h>
@@ -119,8 +120,10 @@ void GLWin::OnPaint(wxPaintEvent&)
     paint_log::Note("board");
     const bool building = !view_.glReady;
     BuildTexturesIfDue();
+    startup_log::MarkOnce("board-textures");
     RenderFrame();
     SwapBuffers();
+    startup_log::MarkOnce("board-first-swap");
     if (building)
         // The pictures decoded for the textures and the driver's work for the first frame
         // of a new game leave free heap behind: give it back.

@@ -9,6 +9,7 @@
 #include "GlSlaveButton.h"
 #include "PaintLog.h"
 #include "ScreenScale.h"
+#include "StartupLog.h"
 #include "SwapPacing.h"
 #include "TextureSet.h"
 
@@ -117,7 +118,9 @@ void GlBackWin::LoadTexturesIfDue()
         return;
     fadeTick = App().Now();
     fade.reset(0.0, fadeTick);
+    startup_log::Mark("back-textures-begin");
     texturesLoaded = App().Textures().Load(*this);
+    startup_log::Mark("back-textures-end");
     loadedForNewGame_ = texturesLoaded && !view.glReady;
     if (texturesLoaded) {
         // The textures hold these pictures now; later loads read the background again.
@@ -179,6 +182,7 @@ void GlBackWin::OnPaint(wxPaintEvent&)
     MakeCurrent();
     DrawScene();
     SwapBuffers();
+    startup_log::MarkOnce("back-first-swap");
 }
 
 bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)

@@ -1,5 +1,6 @@
 #include "GlStartWin.h"
 
+#include "AfterFirstFrame.h"
 #include "AppServices.h"
 #include "DataFile.h"
 #include "GLDemoWin.h"
@@ -11,6 +12,7 @@
 #include "PaintLog.h"
 #include "ScreenScale.h"
 #include "StartDialog.h"
+#include "StartupLog.h"
 #include "SwapPacing.h"
 #include "TextureUpload.h"
 
@@ -27,9 +29,22 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <iterator>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
+
+// What the helper thread that opens the intro hands over to the screen.
+struct GlStartWin::PendingIntro {
+    std::mutex lock;
+    std::condition_variable opened;
+    bool done = false;
+    std::unique_ptr<IntroVideoReader> reader;
+    std::vector<std::pair<std::string, std::string>> messages;
+};
 
 StartAnimation GlStartWin::animation;
 double& GlStartWin::fadeLevel = GlStartWin::animation.fadeLevel;
@@ -152,16 +167,17 @@ std::string GlStartWin::RecommendMailUrl()
 GlStartWin::GlStartWin(StartDialog& dialog)
     : wxGLCanvas(&dialog, CanvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition,
                  wxDefaultSize, 0, "GLCanvas"),
-      frameTimer(this, kTimerId), dialog_(dialog), context_(std::make_unique<wxGLContext>(this)),
-      keyClick_(FindDataFile(App().GetGame().DataPath(true), "2-0.wav"))
+      frameTimer(this, kTimerId), dialog_(dialog), context_(std::make_unique<wxGLContext>(this))
 {
     Game& game = App().GetGame();
     state = dialog.closingForm ? StateClosing : StateVideo;
     game.playerName.clear();
-    if (!dialog.closingForm)
-        // The timer decodes the frames; the paint uploads the latest one.
-        video = std::make_unique<IntroVideoReader>(FindDataFile(game.DataPath(true), "intro.avi"),
-                                                   StartDialog::ShowMessage);
+    if (!dialog.closingForm) {
+        // The timer decodes the frames; the paint uploads the latest one. Until the decoder
+        // is open the screen shows the main picture, as before the first frame.
+        introPath_ = FindDataFile(game.DataPath(true), "intro.avi");
+        pendingIntro_ = std::make_shared<PendingIntro>();
+    }
 
     Bind(wxEVT_PAINT, &GlStartWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -213,7 +229,7 @@ void GlStartWin::CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& las
 void GlStartWin::StartVideo()
 {
     lastTick_ = App().Now();
-    if (!video || !video->HasFrames()) {
+    if (!pendingIntro_ && (!video || !video->HasFrames())) {
         // No playable intro: straight to the fade.
         video.reset();
         state = StateFade;
@@ -221,17 +237,76 @@ void GlStartWin::StartVideo()
     PaceFrames();
 }
 
+void GlStartWin::StartIntroDecoder()
+{
+    if (!pendingIntro_ || introStarted_)
+        return;
+    introStarted_ = true;
+    startup_log::Mark("intro-helper-start");
+    // The thread owns its share of the hand-over: a screen that ends first (the intro
+    // skipped, the program quitting) just lets go of its own.
+    std::thread([pending = pendingIntro_, path = std::move(introPath_)] {
+        auto reader = std::make_unique<IntroVideoReader>(
+            path, [&pending](const std::string& text, const std::string& caption) {
+                std::lock_guard<std::mutex> hold(pending->lock);
+                pending->messages.emplace_back(text, caption);
+            });
+        startup_log::Mark("intro-helper-open");
+        std::lock_guard<std::mutex> hold(pending->lock);
+        pending->reader = std::move(reader);
+        pending->done = true;
+        pending->opened.notify_all();
+    }).detach();
+}
+
+bool GlStartWin::TakeIntro(bool wait)
+{
+    if (!pendingIntro_)
+        return true;
+    std::unique_ptr<IntroVideoReader> reader;
+    std::vector<std::pair<std::string, std::string>> messages;
+    {
+        std::unique_lock<std::mutex> hold(pendingIntro_->lock);
+        if (wait)
+            pendingIntro_->opened.wait(hold, [this] { return pendingIntro_->done; });
+        if (!pendingIntro_->done)
+            return false;
+        reader = std::move(pendingIntro_->reader);
+        messages = std::move(pendingIntro_->messages);
+    }
+    pendingIntro_.reset();
+    for (const auto& [text, caption] : messages)
+        StartDialog::ShowMessage(text, caption);
+    if (state == StateVideo) {
+        video = std::move(reader);
+        uploadedFrame_ = 0;
+        StartVideo();
+    }
+    return true;
+}
+
+void GlStartWin::OpenKeyClick()
+{
+    if (!keyClick_)
+        keyClick_ =
+            std::make_unique<Sound>(FindDataFile(App().GetGame().DataPath(true), "2-0.wav"));
+}
+
 void GlStartWin::EndVideo()
 {
     state = StateFade;
-    // Its last frame stays in the main texture; the decoder is no longer needed.
+    // Its last frame stays in the main texture; the decoder is no longer needed, nor one
+    // still opening.
     video.reset();
+    pendingIntro_.reset();
 }
 
 void GlStartWin::PaceFrames()
 {
     int interval = 0;
-    if (state == StateVideo && video)
+    if (state == StateVideo && pendingIntro_)
+        interval = kIntroPollMs; // looks whether the decoder is open yet
+    else if (state == StateVideo && video)
         // A damaged header must not turn the timer into a busy loop.
         interval = static_cast<int>(std::clamp<long>(video->frameDuration(), 1, INT_MAX));
     else if (LogoMoves(logo.get()))
@@ -258,7 +333,17 @@ void GlStartWin::Tick(Clock now)
 {
     const double seconds = static_cast<double>(now - lastTick_) / 1000.0;
     lastTick_ = now;
-    if (state == StateVideo) {
+    if (state == StateVideo && pendingIntro_) {
+        if (!TakeIntro(false)) {
+            PaceFrames();
+            return;
+        }
+        if (state == StateVideo && video) {
+            // The intro plays from its first frame, from now on.
+            lastTick_ = now;
+            return;
+        }
+    } else if (state == StateVideo) {
         if (!video || video->nextFrameIndex() >= video->frameCount())
             EndVideo();
         else
@@ -288,6 +373,7 @@ void GlStartWin::Tick(Clock now)
 void GlStartWin::MakeCurrent()
 {
     SetCurrent(*context_);
+    startup_log::MarkOnce("start-gl-current");
     swap_pacing::PaceSwaps();
 }
 
@@ -354,6 +440,7 @@ void GlStartWin::SetUpGl()
     dialog_.lastGameImage.Destroy();
     dialog_.lastGameOverImage.Destroy();
     glReady = true;
+    startup_log::Mark(dialog_.closingForm ? "exit-textures" : "start-textures");
 }
 
 void GlStartWin::RenderFrame()
@@ -394,6 +481,7 @@ void GlStartWin::DrawVideo()
     if (video && video->nextFrameIndex() != uploadedFrame_ && !video->picture().empty()) {
         UploadVideoFrame(video->picture().data(), IntroVideoReader::kSize, IntroVideoReader::kSize);
         uploadedFrame_ = video->nextFrameIndex();
+        startup_log::MarkOnce("intro-first-frame");
     }
     DrawFullQuad(mainTexture, 1.0);
 }
@@ -451,6 +539,15 @@ void GlStartWin::OnPaint(wxPaintEvent&)
     RenderFrame();
     SwapBuffers();
     logoDrawn_ = LogoArea();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        startup_log::Mark(dialog_.closingForm ? "exit-first-swap" : "start-first-swap");
+        // What the first frame did not need follows now, on the event loop: the intro's
+        // decoder, the key click, and the application's own waiting work.
+        StartIntroDecoder();
+        CallAfter([this] { OpenKeyClick(); });
+        after_first_frame::FrameShown();
+    }
 }
 
 wxRect GlStartWin::LogoArea() const
@@ -522,6 +619,7 @@ int GlStartWin::LastGameHover(int x, int y)
 
 void GlStartWin::EndDialog(int result)
 {
+    startup_log::Mark(dialog_.closingForm ? "exit-click" : "start-chosen");
     if (dialog_.IsModal())
         dialog_.EndModal(result);
     else
@@ -638,8 +736,10 @@ void GlStartWin::OnKeyDown(wxKeyEvent& event)
         }
         return;
     }
-    if (game.soundsOn)
-        keyClick_.play();
+    if (game.soundsOn) {
+        OpenKeyClick();
+        keyClick_->play();
+    }
     const std::string before = game.playerName;
     NameEntry::ApplyKey(game.playerName, key);
     if (game.playerName != before)

@@ -29,9 +29,12 @@ class GlStartWin : public wxGLCanvas {
     enum State : int { StateVideo = 0, StateFade = 1, StateName = 2, StateClosing = 3 };
 
     static constexpr int kTimerId = 9001;
+    // How often the screen looks whether the intro's decoder has opened.
+    static constexpr int kIntroPollMs = 10;
     static constexpr double kFadeStep = StartAnimation::kFadeStep;
 
-    // Opens the key click and, in the opening form, the intro video.
+    // The intro video and the key click are opened once the first frame is shown: nothing
+    // that frame does not need holds it up.
     explicit GlStartWin(StartDialog& dialog);
     ~GlStartWin() override;
 
@@ -50,8 +53,17 @@ class GlStartWin : public wxGLCanvas {
     void CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame);
     // The line shown under the buttons, empty for none.
     const std::string& notice() const { return notice_; }
-    // Starts the video's frame timer; without a playable video goes straight to the fade.
+    // Starts the video's frame timer; without a video to play goes straight to the fade.
     void StartVideo();
+    // Starts the intro's decoder on a helper thread (the opening form, once): its opening
+    // takes a while, and the screen takes keys meanwhile. The first frame's paint calls it.
+    void StartIntroDecoder();
+    // Takes the intro from the helper thread once it is open (with `wait`, waits for it):
+    // its failures are reported now, and without frames the screen goes on to the fade.
+    // True when nothing is waiting any longer.
+    bool TakeIntro(bool wait);
+    // Opens the key click (after the first frame, or at the first key).
+    void OpenKeyClick();
     // (Re)starts the frame timer at the rate the current state needs, or stops it.
     void PaceFrames();
     // One step of the frame timer: moves the video, the fade, the cursor, the logo and the
@@ -116,10 +128,17 @@ class GlStartWin : public wxGLCanvas {
     // The choice of the last game, by click or key: without a saved game it says so.
     void ChooseLastGame();
 
+    struct PendingIntro;
+
     StartDialog& dialog_;
     std::unique_ptr<wxGLContext> context_;
-    Sound keyClick_;
+    std::unique_ptr<Sound> keyClick_;
+    // The intro file and, while its decoder opens on the helper thread, what it hands over.
+    std::string introPath_;
+    std::shared_ptr<PendingIntro> pendingIntro_;
     bool focusTaken_ = false;
+    bool firstFrameShown_ = false;
+    bool introStarted_ = false;
     std::string notice_;
     LayoutRect lastGameRect_;
     // LAST GAME as drawn with a saved game and, dimmed, without one.

@@ -10,6 +10,7 @@
 #include "LayoutFile.h"
 #include "ReleaseMemory.h"
 #include "ScreenScale.h"
+#include "StartupLog.h"
 #include "WindowScale.h"
 
 #include <wx/dcclient.h>
@@ -44,6 +45,7 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
     closingForm = secondPicture.empty();
     // A missing picture stops the screen before its window exists.
     LoadPictures(root, mainPicture, secondPicture, 1.0);
+    startup_log::Mark(closingForm ? "exit-pictures" : "start-pictures");
 
     layout = ReadLayoutFile(
         FindDataFile(root, closingForm ? "prozori-end.dat" : "prozori-start.dat"), false);
@@ -70,6 +72,7 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
     if (TakesDoubleSize(PictureScale()))
         LoadPictures(root, mainPicture, secondPicture, PictureScale());
     Centre(wxBOTH);
+    startup_log::Mark(closingForm ? "exit-window-built" : "start-window-built");
 }
 
 void StartDialog::LoadPictures(const std::string& root, const std::string& mainPicture,

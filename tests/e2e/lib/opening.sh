@@ -54,4 +54,5 @@ e2e_use_build()
     local build=$1 tools=${2:-$1}
     export DRAVO_GAME=$build/app/dravo-game DRAVO_GAME_DIR=$build/app
     export DRAVO_CLOSE_WINDOW=$tools/tests/e2e/x11-close-window
+    export DRAVO_WINDOW_WATCH=$tools/tests/e2e/x11-window-watch
 }

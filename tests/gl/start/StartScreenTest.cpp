@@ -136,6 +136,10 @@ class StartScreenTest : public ::testing::Test {
             wxMilliSleep(5);
         }
         ASSERT_TRUE(canvas->IsShownOnScreen());
+        // The intro's decoder starts once the first frame is shown and opens on a helper
+        // thread: the tests take it as soon as it is open.
+        canvas->StartIntroDecoder();
+        canvas->TakeIntro(true);
         dialog->SetReturnCode(-5);
     }
 
