@@ -21,7 +21,8 @@ fi
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 cd "$root"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source scripts/ccache-env.sh
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ccache_flags[@]}" \
     -DDRAVO_FUZZ=ON -DDRAVO_HEADLESS=ON -DDRAVO_BUILD_DATA=OFF -DDRAVO_AREAS="model;ui;sound;fuzz" \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
 targets=(fuzz_layout fuzz_colours fuzz_savedgame fuzz_wav)

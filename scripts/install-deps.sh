@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake pkg-config git clang libclang-rt-14-dev clang-format
+  build-essential cmake pkg-config git clang libclang-rt-14-dev clang-format ccache
   # libraries
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev
   libopenal-dev libsndfile1-dev libvorbis-dev libpng-dev
@@ -17,6 +17,8 @@ packages=(
   # tests on a virtual display
   xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   wx3.2-headers
+  # the tests under CPU load (scripts/test-under-load.sh)
+  stress-ng
   # the Debian package and its check
   dpkg-dev debhelper lintian groff-base file desktop-file-utils appstream
 )

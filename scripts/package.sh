@@ -36,6 +36,11 @@ git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf - | tar -xf - -C "$tree"
 
+# Compiled through ccache like every other build here (with Debian's flags, which make
+# objects of their own); hashed relative to the copy, so that the next copy in another
+# folder finds them.
+source scripts/ccache-env.sh
+[ -z "${CCACHE_BASEDIR:-}" ] || export CCACHE_BASEDIR=$tree
 start=$(date +%s)
 (cd "$tree" && dpkg-buildpackage -us -uc -b) >&2
 echo "package.sh: dpkg-buildpackage took $(($(date +%s) - start)) s" >&2
