@@ -121,10 +121,14 @@ bool DravoApp::OnInit()
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
 
-    // 5. The game data; a failed installation has said so and the game goes on.
+    // 5. The game data; a failed installation has said so and the game goes on, unless
+    //    the unpacking stopped half way (too little room, a failed write, a damaged
+    //    archive): it has taken back what it wrote, and there is no game without it.
     wxFileSystem::AddHandler(new wxZipFSHandler);
-    const bool installed =
-        DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
+    DataInstaller installer(messages_);
+    const bool installed = installer.InstallData(game_->archivePath, game_->dataFolder);
+    if (installer.UnpackFailed())
+        return false;
     // The double-size pictures only when a window is shown magnified.
     if (installed)
         SetDoubleSizeInstaller([this] {
@@ -199,6 +203,8 @@ bool DravoApp::OnInit()
 
 int DravoApp::OnExit()
 {
+    // The windows are going: what they still report goes to standard error only.
+    EndGlMessageBoxes();
     saveTimer_.Stop();
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
@@ -322,7 +328,9 @@ void DravoApp::Refresh(GameChange change)
 
 void DravoApp::ReportMissingPicture(const std::string& file)
 {
-    messages_.ShowMessage("Problem loading '" + file + "'");
+    // A new game may be asked for from a mouse handler (a click that leaves the win
+    // screen): the box opens from the event loop.
+    ShowGlMessage("Problem loading '" + file + "'");
 }
 
 void DravoApp::CloseMainWindow()
