@@ -12,6 +12,7 @@
 #include "GLWin.h"
 #include "GlCommandEvent.h"
 #include "GlMessage.h"
+#include "GlProbe.h"
 #include "HintSlot.h"
 #include "ImageFile.h"
 #include "InstalledDataFolder.h"
@@ -85,6 +86,18 @@ bool DravoApp::OnInit()
 {
     // 1. No floating-point traps.
     fedisableexcept(FE_ALL_EXCEPT);
+    // Everything is drawn with OpenGL: a display without it would get blank windows.
+    if (const wxDisplayInfo display = wxGetDisplayInfo(); display.type == wxDisplayX11) {
+        auto* x = static_cast<_XDisplay*>(display.dpy);
+        if (const std::string problem = GlProblem(x); !problem.empty()) {
+            // On standard error too: whoever started it from a terminal or a script sees why.
+            messages_.ShowMessage("Dravo Game cannot start: it draws with OpenGL, and " + problem +
+                                  " (display " + DisplayName(x) +
+                                  ").\nOn a remote desktop, turn on OpenGL (GLX) or start the "
+                                  "game on a local display.");
+            return false;
+        }
+    }
 
     // 2. The data goes into a folder of our own inside the temporary folder.
     const std::string dataFolder = dataFolder_.Take(PrivateDataFolder::SystemTempFolder());
