@@ -13,8 +13,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,10 +104,10 @@ Copied CopyEntry(wxZipInputStream& zip, const std::string& path)
         }
     }
     ok = ::close(fd) == 0 && ok;
-    if (damaged) {
-        ::unlink(path.c_str());
+    if (damaged || !ok)
+        ::unlink(path.c_str()); // never a short copy that passes for the file
+    if (damaged)
         return Copied::Damaged;
-    }
     return ok ? Copied::Ok : Copied::WriteFailed;
 }
 
@@ -147,7 +149,31 @@ bool HasListOfFiles(const std::string& archivePath)
     return tail.find(std::string("PK\x05\x06", 4)) != std::string::npos;
 }
 
+// Bytes a file takes on the disk beyond its data, at most: the last block it fills in part.
+constexpr std::uintmax_t kBlockSlack = 4096;
+
+std::uintmax_t ExistingFileSize(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
+std::string Kilobytes(std::uintmax_t bytes)
+{
+    return std::to_string((bytes + 1023) / 1024) + " KB";
+}
+
 } // namespace
+
+std::optional<std::uintmax_t> DataInstaller::SystemFreeSpace(const std::string& folder)
+{
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(st.f_bavail) * st.f_frsize;
+}
 
 bool DataInstaller::IsSafeEntryName(std::string_view name)
 {
@@ -205,11 +231,39 @@ bool DataInstaller::ProblemWriting(const std::string& folder)
     return false;
 }
 
+bool DataInstaller::TakeBack(const std::string& message)
+{
+    // A half unpacked data set would pass for the game data: take back what was written.
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it)
+        ::unlink(it->c_str());
+    for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it)
+        ::rmdir(it->c_str());
+    written_.clear();
+    madeFolders_.clear();
+    unpackFailed_ = true;
+    messages_.ShowMessage(message);
+    return false;
+}
+
 bool DataInstaller::DamagedEntry(const std::string& archivePath, const std::string& what)
 {
-    messages_.ShowMessage("The game data '" + archivePath + "' is damaged: " + what +
-                          " cannot be read.\nAborting.");
-    return false;
+    return TakeBack("The game data '" + archivePath + "' is damaged: " + what +
+                    " cannot be read.\nAborting.");
+}
+
+bool DataInstaller::WriteFailed(const std::string& folder)
+{
+    return TakeBack("Problem writing to folder: '" + folder + "'\n Aborting (sorry).... ");
+}
+
+bool DataInstaller::MakeOurFolder(const std::string& path)
+{
+    const bool existed = IsRealDirectory(path);
+    if (!MakeFolder(path))
+        return false;
+    if (!existed)
+        madeFolders_.push_back(path);
+    return true;
 }
 
 bool DataInstaller::SizeFolderMissing(int size)
@@ -220,6 +274,9 @@ bool DataInstaller::SizeFolderMissing(int size)
 
 bool DataInstaller::InstallData(const std::string& archivePath, std::string& dataFolder)
 {
+    unpackFailed_ = false;
+    written_.clear();
+    madeFolders_.clear();
     // A folder in place of the archive is used as it is (a developer's unpacked data).
     struct stat st {};
     if (::stat(archivePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -235,16 +292,54 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
         const Copied result = CopyEntry(zip, path);
         if (result == Copied::Damaged)
             damaged = "'" + entry + "'";
+        if (result == Copied::Ok)
+            written_.push_back(path);
         return result == Copied::Ok;
     };
+    // Where an entry goes, empty when it stays packed: shared files at the top level, help
+    // pages, and the files of the size folders.
+    auto target = [&](const wxZipEntry& entry, const std::vector<std::string>& parts) {
+        if (entry.IsDir() || !HasDot(parts.back()) || IsDoubleSizePicture(parts.back()))
+            return std::string();
+        if (parts.size() == 1 || parts.size() == 3)
+            return dataFolder + entry.GetInternalName().utf8_string();
+        for (int size : kSizes)
+            if (parts[0] == SizeFolderName(size))
+                return dataFolder + entry.GetInternalName().utf8_string();
+        return std::string();
+    };
+
+    if (!HasListOfFiles(archivePath))
+        return DamagedEntry(archivePath, "its list of files");
+
+    // Room for everything before the first byte is written: a disk that fills up on the
+    // way would leave a data set cut short. Files of an earlier run are replaced, so the
+    // room they take counts as free.
+    std::uintmax_t needed = 0;
+    ForEachEntry(archivePath, [&](wxZipInputStream&, const wxZipEntry& entry,
+                                  const std::vector<std::string>& parts) {
+        const std::string path = target(entry, parts);
+        if (!path.empty()) {
+            const auto size =
+                static_cast<std::uintmax_t>(std::max<wxFileOffset>(entry.GetSize(), 0));
+            needed += size + kBlockSlack - std::min(size + kBlockSlack, ExistingFileSize(path));
+        }
+        return true;
+    });
+    const std::optional<std::uintmax_t> free = freeSpace_(dataFolder);
+    if (free && *free < needed) {
+        unpackFailed_ = true;
+        messages_.ShowMessage("Problem writing to folder: '" + dataFolder +
+                              "'\n The game data needs " + Kilobytes(needed) + ", only " +
+                              Kilobytes(*free) + " are free.\n Aborting (sorry).... ");
+        return false;
+    }
 
     // First pass: the shared files at the top level and the help pages, and what the
     // size folders hold.
     std::array<bool, 3> folderPresent{};
     std::array<bool, 3> folderHasFile{};
     bool writeFailed = false;
-    if (!HasListOfFiles(archivePath))
-        return DamagedEntry(archivePath, "its list of files");
     ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
                                   const std::vector<std::string>& parts) {
         for (std::size_t i = 0; i < kSizes.size(); ++i) {
@@ -262,15 +357,15 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
         } else if (parts.size() == 3) {
             const std::string helpFolder = dataFolder + parts[0];
             const std::string setFolder = helpFolder + "/" + parts[1];
-            writeFailed = !MakeFolder(helpFolder) || !MakeFolder(setFolder) ||
+            writeFailed = !MakeOurFolder(helpFolder) || !MakeOurFolder(setFolder) ||
                           !copy(zip, setFolder + "/" + parts[2], name);
         }
-        return !writeFailed;
+        return !writeFailed && damaged.empty();
     });
     if (!damaged.empty())
         return DamagedEntry(archivePath, damaged);
     if (writeFailed)
-        return ProblemWriting(dataFolder);
+        return WriteFailed(dataFolder);
 
     for (std::size_t i = 0; i < kSizes.size(); ++i)
         if (!folderPresent[i])
@@ -279,8 +374,8 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         const std::string name = SizeFolderName(kSizes[i]);
         const std::string folder = dataFolder + name + "/";
-        if (!MakeFolder(dataFolder + name))
-            return ProblemWriting(dataFolder);
+        if (!MakeOurFolder(dataFolder + name))
+            return WriteFailed(dataFolder);
         if (!folderHasFile[i])
             return SizeFolderMissing(kSizes[i]);
         ForEachEntry(archivePath, [&](wxZipInputStream& zip, const wxZipEntry& entry,
@@ -288,13 +383,15 @@ bool DataInstaller::InstallData(const std::string& archivePath, std::string& dat
             if (parts.size() == 2 && parts[0] == name && !entry.IsDir() && HasDot(parts[1]) &&
                 !IsDoubleSizePicture(parts[1]))
                 writeFailed = !copy(zip, folder + parts[1], entry.GetInternalName().utf8_string());
-            return !writeFailed;
+            return !writeFailed && damaged.empty();
         });
         if (!damaged.empty())
             return DamagedEntry(archivePath, damaged);
         if (writeFailed)
-            return ProblemWriting(dataFolder);
+            return WriteFailed(dataFolder);
     }
+    written_.clear();
+    madeFolders_.clear();
     return true;
 }
 

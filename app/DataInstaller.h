@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class MessageSink;
 
@@ -17,12 +21,24 @@ struct ExpectedFileLength {
 // Unpacks the game-data archive into the root data folder and checks the files.
 class DataInstaller {
   public:
-    explicit DataInstaller(MessageSink& messages) : messages_(messages) {}
+    // The bytes free for us in a folder; none when that cannot be told.
+    using FreeSpace = std::function<std::optional<std::uintmax_t>(const std::string& folder)>;
+    static std::optional<std::uintmax_t> SystemFreeSpace(const std::string& folder);
+
+    explicit DataInstaller(MessageSink& messages, FreeSpace freeSpace = SystemFreeSpace)
+        : messages_(messages), freeSpace_(std::move(freeSpace))
+    {
+    }
 
     // Unpacks archivePath into dataFolder (which ends with a separator). When archivePath
     // is a folder it becomes the data folder instead and nothing is unpacked. Problems
-    // are shown through the message sink; the result is false then.
+    // are shown through the message sink; the result is false then. The room the data
+    // needs is checked before anything is written; a write that fails all the same, or a
+    // damaged entry, takes back every file this unpack wrote.
     bool InstallData(const std::string& archivePath, std::string& dataFolder);
+    // Whether the last InstallData stopped without unpacking the data: too little room,
+    // a failed write or a damaged archive. Nothing of it is left; the game cannot run on it.
+    bool UnpackFailed() const { return unpackFailed_; }
 
     // The double-size pictures ("NAME@2x.png") that only a magnified window reads:
     // InstallData leaves them in the archive, and this puts them beside the others, into
@@ -44,6 +60,13 @@ class DataInstaller {
     bool ProblemWriting(const std::string& folder);
     bool SizeFolderMissing(int size);
     bool DamagedEntry(const std::string& archivePath, const std::string& what);
+    bool WriteFailed(const std::string& folder);
+    bool TakeBack(const std::string& message);
+    bool MakeOurFolder(const std::string& path);
 
     MessageSink& messages_;
+    FreeSpace freeSpace_;
+    bool unpackFailed_ = false;
+    std::vector<std::string> written_;     // by the unpack under way
+    std::vector<std::string> madeFolders_; // by the unpack under way
 };

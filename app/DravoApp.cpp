@@ -13,6 +13,7 @@
 #include "GLWin.h"
 #include "GlCommandEvent.h"
 #include "GlMessage.h"
+#include "GlProbe.h"
 #include "HintSlot.h"
 #include "ImageFile.h"
 #include "InstalledDataFolder.h"
@@ -88,6 +89,18 @@ bool DravoApp::OnInit()
     startup_log::Mark("toolkit-ready");
     // 1. No floating-point traps.
     fedisableexcept(FE_ALL_EXCEPT);
+    // Everything is drawn with OpenGL: a display without it would get blank windows.
+    if (const wxDisplayInfo display = wxGetDisplayInfo(); display.type == wxDisplayX11) {
+        auto* x = static_cast<_XDisplay*>(display.dpy);
+        if (const std::string problem = GlProblem(x); !problem.empty()) {
+            // On standard error too: whoever started it from a terminal or a script sees why.
+            messages_.ShowMessage("Dravo Game cannot start: it draws with OpenGL, and " + problem +
+                                  " (display " + DisplayName(x) +
+                                  ").\nOn a remote desktop, turn on OpenGL (GLX) or start the "
+                                  "game on a local display.");
+            return false;
+        }
+    }
 
     // 2. The data goes into a folder of our own inside the temporary folder.
     const std::string dataFolder = dataFolder_.Take(PrivateDataFolder::SystemTempFolder());
@@ -125,11 +138,15 @@ bool DravoApp::OnInit()
     game_->ReadSettings(args, installedDataFolder_);
     startup_log::Mark("settings-read");
 
-    // 5. The game data; a failed installation has said so and the game goes on.
+    // 5. The game data; a failed installation has said so and the game goes on, unless
+    //    the unpacking stopped half way (too little room, a failed write, a damaged
+    //    archive): it has taken back what it wrote, and there is no game without it.
     wxFileSystem::AddHandler(new wxZipFSHandler);
-    const bool installed =
-        DataInstaller(messages_).InstallData(game_->archivePath, game_->dataFolder);
+    DataInstaller installer(messages_);
+    const bool installed = installer.InstallData(game_->archivePath, game_->dataFolder);
     startup_log::Mark("data-unpacked");
+    if (installer.UnpackFailed())
+        return false;
     // The double-size pictures only when a window is shown magnified.
     if (installed)
         SetDoubleSizeInstaller([this] {
@@ -209,6 +226,8 @@ bool DravoApp::OnInit()
 int DravoApp::OnExit()
 {
     startup_log::Mark("exit-begin");
+    // The windows are going: what they still report goes to standard error only.
+    EndGlMessageBoxes();
     saveTimer_.Stop();
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
@@ -335,7 +354,9 @@ void DravoApp::Refresh(GameChange change)
 
 void DravoApp::ReportMissingPicture(const std::string& file)
 {
-    messages_.ShowMessage("Problem loading '" + file + "'");
+    // A new game may be asked for from a mouse handler (a click that leaves the win
+    // screen): the box opens from the event loop.
+    ShowGlMessage("Problem loading '" + file + "'");
 }
 
 void DravoApp::CloseMainWindow()

@@ -305,8 +305,9 @@ void Game::ChangeSize(int command)
     }
     if (!IsBoardSize(n))
         return;
-    // A size whose folder lacks a tile picture would deal blank tiles: keep the game.
-    const std::string missing = MissingTilePicture(dataFolder, n);
+    // A size whose folder lacks a picture (or holds one cut short) could not be drawn:
+    // keep the game.
+    const std::string missing = MissingSizePicture(dataFolder, n);
     if (!missing.empty()) {
         host_.ReportMissingPicture(missing);
         return;

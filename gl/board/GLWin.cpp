@@ -184,9 +184,12 @@ void GLWin::BuildTexturesIfDue()
     // Set even after a failure: the build is tried again only after the next new game.
     view_.glReady = true;
     if (!logic_->texturesOk) {
-        ShowGlMessage("Unable to initialize OpenGL\n quitting.");
-        // The message says so: end the way the menu's exit does, saving the game.
-        host_->PostCommand(ExitGameCommandId);
+        // The message says so: once it is closed, end the way the menu's exit does, saving
+        // the game (the canvas may be gone by then; the application is not).
+        ShowGlMessage("Unable to initialize OpenGL\n quitting.", [] {
+            if (HasAppServices())
+                App().PostGlCommand(ExitGameCommandId);
+        });
     }
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
 #include <sstream>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -269,6 +272,8 @@ std::string StoredArchiveBytes(const fs::path& path, const std::vector<std::stri
 
 } // namespace
 
+std::vector<std::string> FilesIn(const fs::path& folder);
+
 TEST_F(InstallDataTest, DamagedEntryFailsTheUnpackAndIsNamedOnce)
 {
     const std::vector<std::string> names = {"4-3.wav", "DV3/1.png", "DV5/1.png", "DV7/1.png",
@@ -301,7 +306,108 @@ TEST_F(InstallDataTest, DamagedEntryFailsTheUnpackAndIsNamedOnce)
         EXPECT_NE(messages.shown[0].find(archive.string()), std::string::npos) << messages.shown[0];
         EXPECT_NE(messages.shown[0].find(": " + c.named + " cannot be read"), std::string::npos)
             << messages.shown[0];
-        // No short or wrong copy is left to be taken for the real file.
+        // No short or wrong copy is left to be taken for the real file, nor the rest of a
+        // data set that stopped half way.
         EXPECT_FALSE(fs::exists(fresh.path() / c.entry));
+        EXPECT_TRUE(fs::is_empty(fresh.path())) << FilesIn(fresh.path()).front();
     }
+}
+
+namespace {
+
+// An archive of the given files and contents.
+void WriteArchiveOf(const fs::path& path,
+                    const std::vector<std::pair<std::string, std::string>>& files)
+{
+    wxFFileOutputStream out(path.string());
+    wxZipOutputStream zip(out);
+    for (const auto& [name, data] : files) {
+        auto entry = std::make_unique<wxZipEntry>();
+        entry->SetName(wxString::FromUTF8(name), wxPATH_UNIX);
+        ASSERT_TRUE(zip.PutNextEntry(entry.release()));
+        zip.Write(data.data(), data.size());
+    }
+    ASSERT_TRUE(zip.Close());
+}
+
+const std::vector<std::pair<std::string, std::string>> kSizedArchive = {
+    {"4-3.wav", std::string(3000, 'w')},
+    {"HELP/GeneralHelp/Help1.png", std::string(3000, 'h')},
+    {"DV3/1.png", std::string(3000, '3')},
+    {"DV5/1.png", std::string(3000, '5')},
+    {"DV5/background.png", std::string(40000, 'b')}, // the largest, and late
+    {"DV7/1.png", std::string(3000, '7')},
+};
+
+} // namespace
+
+// Every file below folder, as paths relative to it.
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory())
+            out.push_back(fs::relative(entry.path(), folder).string());
+    return out;
+}
+
+TEST_F(InstallDataTest, TooLittleRoomIsToldBeforeAnythingIsWritten)
+{
+    WriteArchiveOf(archive, kSizedArchive);
+    // The files hold 55 000 bytes; each may take up to a block more on the disk.
+    struct Case {
+        std::uintmax_t free;
+        bool earlierRun; // the data folder holds the files of an earlier run
+        bool installs;
+    };
+    for (const Case& c : {Case{1000, false, false}, Case{54000, false, false},
+                          Case{200000, false, true}, Case{54000, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.free) + (c.earlierRun ? " over an earlier run" : ""));
+        TempFolder fresh;
+        dataFolder = fresh.slash();
+        if (c.earlierRun) {
+            ASSERT_TRUE(DataInstaller(messages).InstallData(archive.string(), dataFolder));
+        }
+        messages.shown.clear();
+        DataInstaller installer(messages, [&](const std::string& folder) {
+            EXPECT_EQ(folder, dataFolder);
+            return std::optional<std::uintmax_t>(c.free);
+        });
+        EXPECT_EQ(installer.InstallData(archive.string(), dataFolder), c.installs);
+        EXPECT_EQ(installer.UnpackFailed(), !c.installs);
+        if (c.installs) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(FilesIn(fresh.path()).size(), kSizedArchive.size());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].rfind("Problem writing to folder: '" + dataFolder + "'", 0), 0u)
+            << messages.shown[0];
+        EXPECT_NE(messages.shown[0].find(" KB are free."), std::string::npos) << messages.shown[0];
+        EXPECT_TRUE(fs::is_empty(fresh.path()));
+    }
+}
+
+TEST_F(InstallDataTest, WriteThatFailsTakesBackEveryFileOfTheUnpack)
+{
+    WriteArchiveOf(archive, kSizedArchive);
+    // A disk that fills up after the room was checked (another program wrote to it): a file
+    // size limit makes the large picture's write fail as on a full disk (EFBIG, not a signal).
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit limit{10000, saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    DataInstaller installer(messages);
+    const bool installed = installer.InstallData(archive.string(), dataFolder);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(installer.UnpackFailed());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Problem writing to folder: '" + dataFolder +
+                                                       "'\n Aborting (sorry).... "});
+    // Neither the files written before it nor a short copy of it, nor the folders made.
+    EXPECT_EQ(FilesIn(data.path()), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_empty(data.path()));
 }

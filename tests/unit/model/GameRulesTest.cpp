@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace {
@@ -349,31 +350,94 @@ TEST_F(GameTest, ChangeSizeCountsAbandonedGamesOnlyAfterMoves)
     EXPECT_EQ(game->boardSize, 5u);
 }
 
-TEST_F(GameTest, SizeWithAMissingTilePictureIsReportedAndNotDealt)
+namespace {
+
+// What a picture file needs to pass for whole: the PNG signature and, at its end, the end
+// chunk.
+const std::string kWholePng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture data" +
+                              std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+
+// Every picture of the size folder DV<n>.
+void WriteSizeFolder(const std::filesystem::path& data, unsigned n)
 {
+    std::vector<std::string> names{"t1.png",
+                                   "yyng.png",
+                                   "bar.png",
+                                   "mark0.png",
+                                   "mark1.png",
+                                   "mark2.png",
+                                   "mark3.png",
+                                   "mark4.png",
+                                   "hidden.png",
+                                   "button_over.png",
+                                   "button_selected.png",
+                                   "background.png"};
+    for (unsigned k = 1; k <= n + 1; ++k)
+        names.push_back(std::to_string(k) + ".png");
+    const std::filesystem::path folder = data / ("DV" + std::to_string(n));
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : names)
+        WriteFile(folder / name, kWholePng);
+}
+
+} // namespace
+
+TEST_F(GameTest, SizeWithAMissingOrShortPictureIsReportedAndNotDealt)
+{
+    // What the size folder of 5 x 5 lacks; what the player is told.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {"a tile picture", [](const auto& f) { std::filesystem::remove(f / "3.png"); },
+         "DV5/3.png"},
+        {"the cell background", [](const auto& f) { std::filesystem::remove(f / "t1.png"); },
+         "DV5/t1.png"},
+        {"the background", [](const auto& f) { std::filesystem::remove(f / "background.png"); },
+         "DV5/background.png"},
+        // As a disk that filled up while unpacking leaves it.
+        {"a mark cut short",
+         [](const auto& f) { WriteFile(f / "mark2.png", kWholePng.substr(0, 20)); },
+         "DV5/mark2.png"},
+        {"an empty yin-yang", [](const auto& f) { WriteFile(f / "yyng.png", ""); }, "DV5/yyng.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        game->dataFolder = data.str();
+        WriteSizeFolder(data.path(), 3);
+        WriteSizeFolder(data.path(), 5);
+        c.spoil(data.path() / "DV5");
+        host.missingPictures.clear();
+        game->NewGame(3);
+        const Matrix dealt = game->board;
+
+        game->ChangeSize(2009);
+        EXPECT_EQ(host.missingPictures, std::vector<std::string>{c.named});
+        EXPECT_EQ(game->boardSize, 3u);
+        EXPECT_TRUE(game->board.equals(dealt));
+
+        // Mended, the size deals.
+        WriteSizeFolder(data.path(), 5);
+        game->ChangeSize(2009);
+        EXPECT_EQ(game->boardSize, 5u);
+        EXPECT_EQ(host.missingPictures.size(), 1u);
+    }
+
+    // A size the data has no folder for is drawn without pictures, as before; pictures in
+    // another format than PNG are left to the loader.
     TempFolder data;
     game->dataFolder = data.str();
-    for (const char* name : {"DV3/1.png", "DV3/2.png", "DV3/3.png", "DV3/4.png", "DV5/1.png",
-                             "DV5/2.png", "DV5/4.png", "DV5/5.png", "DV5/6.png"}) {
-        std::filesystem::create_directories((data.path() / name).parent_path());
-        WriteFile(data.path() / name, "picture");
-    }
-    game->NewGame(3);
-    const Matrix dealt = game->board;
-
-    game->ChangeSize(2009); // 5 x 5 lacks "3.png"
-    EXPECT_EQ(host.missingPictures, std::vector<std::string>{"DV5/3.png"});
-    EXPECT_EQ(game->boardSize, 3u);
-    EXPECT_TRUE(game->board.equals(dealt));
-
-    // A complete size folder deals; a size the data has no folder for is drawn without
-    // pictures, as before.
-    WriteFile(data.path() / "DV5/3.png", "picture");
-    game->ChangeSize(2009);
-    EXPECT_EQ(game->boardSize, 5u);
+    WriteSizeFolder(data.path(), 3);
+    WriteFile(data.path() / "DV3" / "bar.png", "GIF89a and the rest");
+    host.missingPictures.clear();
     game->ChangeSize(2010); // 7 x 7
     EXPECT_EQ(game->boardSize, 7u);
-    EXPECT_EQ(host.missingPictures.size(), 1u);
+    game->ChangeSize(2008); // 3 x 3
+    EXPECT_EQ(game->boardSize, 3u);
+    EXPECT_TRUE(host.missingPictures.empty());
 }
 
 TEST_F(GameTest, LeaveWinScreenStartsTheNextGameOfTheSameSize)
