@@ -88,7 +88,6 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     std::string DataFilePath(const std::string& name) const;
     // The board canvas of the main window, while there is one.
     GLWin* Board() const;
-    void FinishBoardSpin();
 
     SystemClock clock_;
     StdRandom random_;
