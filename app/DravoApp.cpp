@@ -213,12 +213,7 @@ bool DravoApp::OnInit()
     if (GLWin* board = Board())
         board->musicKeepAlive = [this] { sounds_->KeepMusicAlive(game_->musicOn); };
     // The game in progress is saved a few seconds after a move, not only at exit.
-    saveTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        // Not in the second the yin-yang spins: the board holds half its exchange then.
-        GLWin* board = Board();
-        if (board == nullptr || board->logic().interactionState != YinYangSpin)
-            game_->SaveIfDue();
-    });
+    saveTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { game_->SaveIfDue(); });
     saveTimer_.Start(1000);
     return true;
 }
@@ -256,19 +251,10 @@ GLWin* DravoApp::Board() const
     return dynamic_cast<GLWin*>(wxWindow::FindWindowById(GLWin::CanvasId, GetTopWindow()));
 }
 
-void DravoApp::FinishBoardSpin()
-{
-    // The yin-yang's exchange is made on the board cell by cell while it spins: a command
-    // taken in that second (undo, a hint, a save) must see the exchange made, as a move.
-    if (GLWin* board = Board())
-        board->logic().FinishSpin();
-}
-
 // A command may change anything the screen shows; the screen draws only on request, so
 // each handled command repaints it.
 void DravoApp::OnMenuCommand(wxCommandEvent& event)
 {
-    FinishBoardSpin();
     if (!dispatcher_ || !dispatcher_->OnMenuCommand(event.GetId()))
         event.Skip();
     else
@@ -277,7 +263,6 @@ void DravoApp::OnMenuCommand(wxCommandEvent& event)
 
 void DravoApp::OnGlCommand(GlCommandEvent& event)
 {
-    FinishBoardSpin();
     if (!dispatcher_ || !dispatcher_->OnGlCommand(event.GetId()))
         event.Skip();
     else
@@ -286,7 +271,6 @@ void DravoApp::OnGlCommand(GlCommandEvent& event)
 
 void DravoApp::OnChar(wxKeyEvent& event)
 {
-    FinishBoardSpin();
     if (!dispatcher_ || !dispatcher_->OnChar(event.GetKeyCode()))
         event.Skip();
     else

@@ -90,7 +90,6 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void OpenHelpBook();
     // The board canvas of the main window, while there is one.
     GLWin* Board() const;
-    void FinishBoardSpin();
 
     SystemClock clock_;
     StdRandom random_;

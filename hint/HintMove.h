@@ -6,9 +6,15 @@ namespace hint {
 inline constexpr int KindShift = 1;
 inline constexpr int KindCrossSwap = 2; // zen games only; all four cells are 0
 
-// One step a hint hands out. All cells are in normalised coordinates (the yin-yang on
-// the centre cell). A shift along a row when the two rows are equal, otherwise along
-// the column of the from-cell. The all-zero record (valid false) stands for no move.
+// One step a hint hands out, as the arrow the board draws for it: from the tile to the
+// cell it should reach. All cells are in normalised coordinates (the yin-yang on the
+// centre cell). A shift along a row when the two rows are equal, otherwise along the
+// column of the from-cell. The all-zero record (valid false) stands for no move.
+//
+// The move the arrow stands for is a Move (model/Move.h): hint::centredMove gives it on
+// the hint's board, hint::boardMove on the game's. Everything that makes or follows the
+// move (the hint's own board, the marks, the keyboard's H, a followed hint) goes through
+// that Move, so a shift means the same to the hints as to the board.
 struct HintMove {
     int fromRow = 0;
     int fromCol = 0;

@@ -5,18 +5,29 @@
 #include <cstdlib>
 #include <map>
 
+// "Ostale staze": the other paths, the diagonals through the yin-yang. Names used below:
+//   s  a tile of the sign (the code gathered on the path) that is not on the path yet;
+//   p  the path cell meant for it, which does not hold the sign yet (a pair is (s, p));
+//   L  a free cell: a cell of a path that is not complete, whose tile may be displaced;
+//   K  the corner of the rectangle spanned by s and p (cross case);
+//   X1 the corner on s's row and p's column, where every scenario 4 move ends (T).
+// Each case hands out four or five shifts that cycle three tiles (the sign's from s to
+// p); every other cell, so every complete path, ends as it was.
 namespace hint {
 
 OstaleStaze::OstaleStaze(const Position& position, int path) : Hint(position)
 {
     pathIndex_ = path;
     trace(" Inicijaliziram hint \"ostale staze\" , staza:" + std::to_string(path) + "\n");
+    // Only the plan's first pair is played; the next hint plans afresh.
     const MoveQueue pairs = computeMoves();
     if (!pairs.empty()) {
         const HintMove& first = pairs.front();
         const Cell s{first.fromRow, first.fromCol};
         const Cell p{first.toRow, first.toCol};
         trace(cellText(s) + " :: " + cellText(p) + "\n");
+        // Sharing a row or a column: the aligned case; otherwise the cross case, which
+        // hands over to scenario 4 when both corners are on complete paths.
         const bool aligned = s.row == p.row || s.col == p.col;
         moves_ = aligned ? alignedCase(s, p) : crossCase(s, p);
     }
@@ -41,6 +52,8 @@ MoveQueue OstaleStaze::computeMoves()
     if (tiles.empty())
         trace("EMPTY!!!!!\n");
 
+    // Aligned pass: each tile takes the first open path cell on its row or column. Nothing
+    // moves while planning, so the cells are as they stand now.
     MoveQueue plan;
     CellList leftover;
     for (const Cell& s : tiles) {
@@ -54,6 +67,8 @@ MoveQueue OstaleStaze::computeMoves()
         plan.push_back(shiftMove(s.row, s.col, p->row, p->col));
         open.erase(p);
     }
+    // Leftover pass: the tiles that share no line with an open cell, in order, with the
+    // open cells left, in order (there are as many of each).
     for (std::size_t j = 0; j < leftover.size() && j < open.size(); ++j)
         plan.push_back(shiftMove(leftover[j].row, leftover[j].col, open[j].row, open[j].col));
     return plan;
@@ -75,6 +90,8 @@ bool OstaleStaze::isFree(Cell cell) const
 
 std::optional<Cell> OstaleStaze::findFreeCell(Cell d, bool alongRow) const
 {
+    // By distance along the line, not wrapping round; of two at the same distance the one
+    // with the larger index (below, or to the right) wins.
     std::map<int, Cell> byDistance; // the last candidate of each distance
     for (int i = 0; i < n_; ++i) {
         const Cell g = alongRow ? Cell{d.row, i} : Cell{i, d.col};
@@ -87,6 +104,8 @@ std::optional<Cell> OstaleStaze::findFreeCell(Cell d, bool alongRow) const
     return byDistance.begin()->second;
 }
 
+// The aligned case: s and p share a line. The free cell L on p's other line takes p's
+// tile: s -> p, L -> s, p -> L, s -> p cycles s's tile to p, p's to L and L's to s.
 MoveQueue OstaleStaze::alignedCase(Cell s, Cell p)
 {
     pivotCell_ = p;
@@ -104,6 +123,7 @@ MoveQueue OstaleStaze::alignedCase(Cell s, Cell p)
     line += cellText(p) + ",C" + cellText(s) + ",L" + cellText(l) + "\n";
     trace(line);
 
+    // Each move starts from the cells as the moves before left them: they follow their tiles.
     MoveQueue out;
     auto emit = [&](Cell from, Cell to, bool trackFree) {
         const HintMove m = shiftMove(from.row, from.col, to.row, to.col);
@@ -120,6 +140,9 @@ MoveQueue OstaleStaze::alignedCase(Cell s, Cell p)
     return out;
 }
 
+// The cross case: s and p share no line. A corner K of their rectangle on an incomplete
+// path lends its cell: p -> K, s -> p, K -> s, p -> K cycles s's tile to p, p's to K and
+// K's to s.
 MoveQueue OstaleStaze::crossCase(Cell s, Cell p)
 {
     const Cell x1{s.row, p.col};
@@ -128,6 +151,7 @@ MoveQueue OstaleStaze::crossCase(Cell s, Cell p)
     const bool x2Done = pathDone(pathOf(x2));
     if (x1Done && x2Done)
         return scenario4(s, p);
+    // X2 (p's row, s's column) unless its path is complete.
     Cell k = x2Done ? x1 : x2;
     pivotCell_ = k;
     sourceMark_ = s;
@@ -152,6 +176,10 @@ MoveQueue OstaleStaze::crossCase(Cell s, Cell p)
     return out;
 }
 
+// Scenario 4: both corners lie on complete paths, which must not be disturbed. Every
+// move ends on T = X1: p, s, L and p again are shifted onto it, and the last move puts
+// X1's own tile (tracked as X) back. The net effect is the cycle of the aligned case with
+// the free cell L on p's column.
 MoveQueue OstaleStaze::scenario4(Cell s, Cell p)
 {
     const std::optional<Cell> free = findFreeCell(p, false);

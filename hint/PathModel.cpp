@@ -1,5 +1,7 @@
 #include "PathModel.h"
 
+#include "Hint.h"
+
 #include <algorithm>
 #include <map>
 
@@ -91,33 +93,32 @@ std::pair<CellList, CellList> separate(const CellList& s, const CellList& p)
 
 namespace {
 
-void trackColumnPart(Cell& cell, const HintMove& m, int n)
+// Where the tile on `cell` stands after the move the record stands for: a shift carries
+// the tiles of its line, on the torus. A shift is the game's own Move, so the solvers
+// follow their tiles exactly as the board moves them.
+Cell CellAfter(Cell cell, const HintMove& m, int n)
 {
-    if (m.fromRow != m.toRow && cell.col == m.fromCol)
-        cell.row = (cell.row + m.toRow - m.fromRow + n) % n;
-}
-
-void trackRowPart(Cell& cell, const HintMove& m, int n)
-{
-    if (m.fromCol != m.toCol && cell.row == m.fromRow)
-        cell.col = (cell.col + m.toCol - m.fromCol + n) % n;
+    if (m.kind != KindShift)
+        return cell;
+    const Move move = centredMove(m, TypeBasic);
+    if (move.kind == MoveKind::RowShift && cell.row == move.index)
+        cell.col = WrapIndex(cell.col + move.amount, n);
+    else if (move.kind == MoveKind::ColumnShift && cell.col == move.index)
+        cell.row = WrapIndex(cell.row + move.amount, n);
+    return cell;
 }
 
 } // namespace
 
 Cell trackCell(Cell cell, const HintMove& m, int n)
 {
-    trackColumnPart(cell, m, n);
-    trackRowPart(cell, m, n);
-    return cell;
+    return CellAfter(cell, m, n);
 }
 
 void trackList(CellList& list, const HintMove& m, std::size_t start, int n)
 {
     for (std::size_t i = start; i < list.size(); ++i)
-        trackColumnPart(list[i], m, n);
-    for (std::size_t i = start; i < list.size(); ++i)
-        trackRowPart(list[i], m, n);
+        list[i] = CellAfter(list[i], m, n);
 }
 
 std::string cellText(int row, int col)

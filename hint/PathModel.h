@@ -33,10 +33,11 @@ CellList signCells(const Matrix& board, int sign);
 // (cells of S not in P, cells of P not in S), both keeping their order.
 std::pair<CellList, CellList> separate(const CellList& s, const CellList& p);
 
-// Moves the cell the way m moves the tile standing on it.
+// Moves the cell the way m (a shift, as the game's Move makes it) moves the tile standing
+// on it; the cross swap is not followed.
 Cell trackCell(Cell cell, const HintMove& m, int n);
 
-// trackCell for the entries from index start on: first the column part, then the row part.
+// trackCell for the entries from index start on.
 void trackList(CellList& list, const HintMove& m, std::size_t start, int n);
 
 // "(row,col)" as the trace writes cells.

@@ -15,6 +15,8 @@ PrvaStaza::PrvaStaza(const Position& position) : Hint(position)
     traceNextMove();
 }
 
+// First path: every tile of the sign (the code most of path 0 holds) that is not on the
+// path is shifted onto an open cell of it, the centre column; other paths may be disturbed.
 MoveQueue PrvaStaza::computeMoves()
 {
     const CellList& path = paths_[0];

@@ -15,6 +15,8 @@ ZadnjaStaza::ZadnjaStaza(const Position& position) : Hint(position)
     traceNextMove();
 }
 
+// Last path: the sign's tiles onto the open cells of path N, the centre row, while path 0
+// (the centre column, complete by now) keeps its tiles.
 MoveQueue ZadnjaStaza::computeMoves()
 {
     const int n = n_;

@@ -7,6 +7,9 @@ ZenOstaleStaze::ZenOstaleStaze(const Position& position) : ZenHint(position)
     start("\n\nInicijaliziram \"Zen OstaleStaze\"\n");
 }
 
+// Zen other paths: the first incomplete diagonal path i takes its goal code e = i+1 in five
+// moves, with paths 0 and N kept whole. g is e's goal column in row c+1, h the column where
+// e stands now.
 MoveQueue ZenOstaleStaze::computeMoves()
 {
     int i = 1;
@@ -28,6 +31,8 @@ MoveQueue ZenOstaleStaze::computeMoves()
     pathIndex_ = i;
     sign_ = board_.at(c + 1, h) - 1;
     const int k = g == c ? h : (c + n + h - g) % n;
+    // Path i's code onto path 0, code e onto path N, the cross swap trades those two, and
+    // the last two moves take the first two back: e and path i's old code change places.
     return {shiftMove(c + 1, g, c + 1, c), shiftMove(c + 1, k, c, k), crossSwapMove(),
             shiftMove(c, k, c + 1, k), shiftMove(c + 1, c, c + 1, g)};
 }

@@ -7,6 +7,10 @@ ZenPrvaStaza::ZenPrvaStaza(const Position& position) : ZenHint(position)
     start("\n\nInicijaliziram \"Zen PrvaStaza\"\n");
 }
 
+// Zen first path: code 1 onto path 0 (the centre column) in one move. Row c+1 meets every
+// path but the centre row; code 1 there is carried along it into the centre column, and
+// code 1 missing from it stands on the centre row, which the cross swap turns into the
+// centre column.
 MoveQueue ZenPrvaStaza::computeMoves()
 {
     const int c = centre();

@@ -7,6 +7,8 @@ ZenZadnjaStaza::ZenZadnjaStaza(const Position& position) : ZenHint(position)
     start("\n\nInicijaliziram \"Zen ZadnjaStaza\"\n");
 }
 
+// Zen last path: code N+1 onto path N (the centre row) in one move, along column c+1,
+// which meets every path but path 0 (already carrying code 1).
 MoveQueue ZenZadnjaStaza::computeMoves()
 {
     const int c = centre();

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "MoveRules.h"
 
 #include "AtomicFileConfig.h"
 #include "ColourFile.h"
@@ -388,21 +389,7 @@ void Game::BeginDrag()
 
 bool Game::MoveAllowed(const Move& move) const
 {
-    const bool fixed = gameType == TypeFixed;
-    const bool zen = gameType == TypeZen;
-    if ((fixed || zen) && SlidesYinYangLine(board, move))
-        return false;
-    switch (move.kind) {
-    case MoveKind::WholeTorus:
-        return !fixed;
-    case MoveKind::RowShift:
-    case MoveKind::ColumnShift:
-    case MoveKind::PathMove:
-        // Every drag in a zen game is a zen move.
-        return !zen;
-    default:
-        return true;
-    }
+    return ::MoveAllowed(gameType, board, move);
 }
 
 void Game::EndDrag(const Move& requested)

@@ -4,6 +4,7 @@
 #include "FullPathMove.h"
 #include "Game.h"
 #include "HintSlot.h"
+#include "MoveRules.h"
 #include "ScreenScale.h"
 
 #include <algorithm>
@@ -107,7 +108,8 @@ DragShifts BoardLogic::Shifts() const
         d.ownLine = d.goalTravelsX || d.goalTravelsY;
         return d;
     }
-    const bool fixed = game_.gameType == TypeFixed;
+    // Where the rules keep the whole torus in place, the yin-yang's lines stay too.
+    const bool fixed = !torusMoves_;
     d.goalTravelsX = rowDrag && pressRow == yy.row && !fixed;
     d.goalTravelsY = columnDrag && pressColumn == yy.col && !fixed;
     d.goalOffsetX = d.goalTravelsX ? dragOffsetX : 0.0;
@@ -138,7 +140,7 @@ double BoardLogic::CellOffsetX(int a, int c) const
     case LineDrag:
         return rowDrag && b == pressRow ? dragOffsetX : 0.0;
     case BoardDrag:
-        return game_.gameType == TypeFixed ? 0.0 : dragOffsetX;
+        return torusMoves_ ? dragOffsetX : 0.0;
     case PathDrag:
         if (!rowDrag)
             return 0.0;
@@ -172,7 +174,7 @@ double BoardLogic::CellOffsetY(int a, int c) const
     case LineDrag:
         return columnDrag && WrapIndex(c, n) == pressColumn ? dragOffsetY : 0.0;
     case BoardDrag:
-        return game_.gameType == TypeFixed ? 0.0 : dragOffsetY;
+        return torusMoves_ ? dragOffsetY : 0.0;
     case PathDrag:
         if (!columnDrag)
             return 0.0;
@@ -248,15 +250,19 @@ int BoardLogic::WholeCells(int delta, int cellSize)
     return static_cast<int>(std::trunc(static_cast<double>(delta) / cellSize + 0.5 * sign));
 }
 
-// ------------------------------------------------------------------ the yin-yang spin
-
 // ------------------------------------------------------------------ moves made at once
 
 void BoardLogic::PlayMove(const Move& move)
 {
+    // The exchange of a running spin is made: only its showing ends.
+    if (interactionState == YinYangSpin)
+        EndSpin();
     const Matrix before = game_.board;
     game_.PlayMove(move);
-    moveSlide.Start(before, game_.board, move, game_.clock().Now(), game_.undoStack.size());
+    if (move.kind == MoveKind::YinYangExchange)
+        StartSpin();
+    else
+        moveSlide.Start(before, game_.board, move, game_.clock().Now(), game_.undoStack.size());
     host_.UpdateTopWindowUI();
     host_.RefreshTopWindow();
 }
@@ -281,6 +287,253 @@ bool BoardLogic::StepSlide(Clock now)
     return moveSlide.Step(now);
 }
 
+void BoardLogic::TakeBackgroundOf(int row, int column)
+{
+    const int n = N();
+    const Cell yy = YinYang();
+    backgroundColour =
+        ColourOfCode(game_.colourTable, game_.goalBoard.at(WrapIndex(row + n / 2 - yy.row, n),
+                                                           WrapIndex(column + n / 2 - yy.col, n)));
+}
+
+// ------------------------------------------------------------------ the yin-yang spin
+
+void BoardLogic::StartSpin()
+{
+    moveSlide.Stop();
+    interactionState = YinYangSpin;
+    spinStart_ = game_.clock().Now();
+    spinRunning_ = true;
+    spinExchanges_ = 0;
+    spinBoard_ = game_.board;
+    spinUndoDepth_ = game_.undoStack.size();
+    host_.RefreshCanvas();
+}
+
+void BoardLogic::EndSpin()
+{
+    spinStop_ = game_.clock().Now();
+    spinRunning_ = false;
+    spinExchanges_ = N();
+    interactionState = Idle;
+    host_.RefreshCanvas();
+}
+
+bool BoardLogic::SpinInProgress()
+{
+    if (interactionState != YinYangSpin)
+        return false;
+    // An undo or a new game took the board elsewhere: there is nothing left to show.
+    if (game_.undoStack.size() != spinUndoDepth_ || !game_.board.equals(spinBoard_)) {
+        EndSpin();
+        return false;
+    }
+    if (SpinElapsed() <= SpinMilliseconds)
+        return true;
+    EndSpin();
+    host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
+    return false;
+}
+
+void BoardLogic::ExchangeSpinCells()
+{
+    if (interactionState != YinYangSpin)
+        return;
+    // The k-th pair crosses when the sliding lines have travelled k - 1/2 cells; counting
+    // them (rather than watching for each crossing) keeps a slow frame from skipping one
+    // or a late frame from adding one.
+    const int due = std::min(N(), static_cast<int>(std::floor(SpinDistance() / CellSide() + 0.5)));
+    spinExchanges_ = std::max(spinExchanges_, due);
+}
+
+int BoardLogic::ShownCode(int row, int column) const
+{
+    const Matrix& b = game_.board;
+    const int n = static_cast<int>(b.size());
+    row = WrapIndex(row, n);
+    column = WrapIndex(column, n);
+    if (interactionState != YinYangSpin || game_.undoStack.size() != spinUndoDepth_ ||
+        spinBoard_.size() != b.size())
+        return b.at(row, column);
+    // The exchange trades the k-th tile left of the yin-yang with the k-th one below it:
+    // a pair not yet crossed shows its tiles where they stood before.
+    const Cell yy = YinYang();
+    if (row == yy.row && column != yy.col) {
+        const int k = WrapIndex(yy.col - column, n);
+        if (k > spinExchanges_)
+            return b.at(WrapIndex(yy.row + k, n), yy.col);
+    } else if (column == yy.col && row != yy.row) {
+        const int k = WrapIndex(row - yy.row, n);
+        if (k > spinExchanges_)
+            return b.at(yy.row, WrapIndex(yy.col - k, n));
+    }
+    return b.at(row, column);
+}
+
+// ------------------------------------------------------------------ the drag
+
+DragFacts BoardLogic::Facts() const
+{
+    return DragFacts{N(), YinYang(), Cell{pressRow, pressColumn}, rowDrag, columnDrag};
+}
+
+void BoardLogic::BeginPress(Cell cell, PixelPoint at)
+{
+    moveSlide.Stop();
+    glide_.active = false;
+    if (interactionState == Idle)
+        interactionState = LineDrag;
+    game_.BeginDrag();
+    pressX = at.x;
+    pressY = at.y;
+    pressRow = cell.row;
+    pressColumn = cell.col;
+    lineRow = pressRow;
+    lineColumn = pressColumn;
+    TakeBackgroundOf(lineRow, lineColumn);
+    dragFrom = at;
+    dragTo = dragFrom;
+    UpdateDragOffsets();
+    rowDrag = false;
+    columnDrag = false;
+    torusMoves_ = game_.MoveAllowed(Move::Torus(1, 1));
+    if (PressTakesPath(game_.gameType, game_.board, AlignedGoal(), cell)) {
+        interactionState = PathDrag;
+        pathMove = std::make_unique<FullPathMove>(Facts(), game_.paths, game_.board,
+                                                  game_.gameType == TypeZen, game_.clock().Now());
+    }
+}
+
+void BoardLogic::DecideWay(bool rows, bool columns)
+{
+    rowDrag = rows;
+    columnDrag = columns;
+    if (rowDrag && columnDrag) {
+        interactionState = BoardDrag;
+        return;
+    }
+    // The rules are asked with the move the drag would make by one cell: a drag they
+    // refuse shows nothing and makes nothing.
+    const int n = N();
+    const Cell from{pressRow, pressColumn};
+    Move probe;
+    if (game_.gameType == TypeZen)
+        probe = Move::Zen(from, rowDrag ? Cell{from.row, WrapIndex(from.col + 1, n)}
+                                        : Cell{WrapIndex(from.row + 1, n), from.col});
+    else if (rowDrag)
+        probe = Move::Row(lineRow, 1);
+    else
+        probe = Move::Column(lineColumn, 1);
+    if (!game_.MoveAllowed(probe)) {
+        rowDrag = false;
+        columnDrag = false;
+        interactionState = DragRefused;
+        return;
+    }
+    // Along the yin-yang's own row or column only that line slides, path or not.
+    const Cell yy = YinYang();
+    if ((rowDrag && lineRow == yy.row) || (columnDrag && lineColumn == yy.col))
+        interactionState = LineDrag;
+}
+
+void BoardLogic::FollowPointer(int x, int y)
+{
+    if (clientWidth <= 0 || clientHeight <= 0 || cellWidth <= 0 || cellHeight <= 0)
+        return;
+    const int n = N();
+    // A pointer beyond one edge re-enters from the opposite one.
+    x = WrapIndex(x, clientWidth);
+    y = WrapIndex(y, clientHeight);
+    const int row = std::min(y / cellHeight, n - 1);
+    const int column = std::min(x / cellWidth, n - 1);
+    dragTo = PixelPoint{x, y};
+    if (rowDrag && !columnDrag) {
+        lineColumn = column;
+        dragTo.y = dragFrom.y;
+    }
+    if (columnDrag && !rowDrag) {
+        lineRow = row;
+        dragTo.x = dragFrom.x;
+    }
+    UpdateDragOffsets();
+    if (pathMove)
+        pathMove->Update(Facts(), Cell{std::min(dragTo.y / cellHeight, n - 1),
+                                       std::min(dragTo.x / cellWidth, n - 1)});
+    host_.RefreshCanvas();
+}
+
+void BoardLogic::Release(const Move& move)
+{
+    dragFrom = PixelPoint{};
+    dragTo = PixelPoint{};
+    UpdateDragOffsets();
+    if (interactionState == PathDrag)
+        markedCells.clear();
+    interactionState = Idle;
+    pathMove.reset();
+    rowDrag = false;
+    columnDrag = false;
+    keyHeld_ = false;
+    glide_.active = false;
+    // Makes the move (or refuses it by the rules), arms the automatic hint, counts a move
+    // that changed the board (a whole-torus drag is none) and runs the completion check.
+    game_.EndDrag(move);
+    host_.UpdateTopWindowUI();
+    host_.RefreshTopWindow();
+}
+
+// ------------------------------------------------------------------ a path held by the keys
+
+bool BoardLogic::HoldPath(Cell cell)
+{
+    FitCellsToBoardSize();
+    if (interactionState == YinYangSpin)
+        EndSpin();
+    if (interactionState != Idle || game_.won || cellWidth <= 0 || cellHeight <= 0)
+        return false;
+    const int n = N();
+    cell = Cell{WrapIndex(cell.row, n), WrapIndex(cell.col, n)};
+    if (!PressTakesPath(game_.gameType, game_.board, AlignedGoal(), cell))
+        return false;
+    // The rings show the path taken; no tile is hovered, so none tilts.
+    ForgetHover();
+    markedCells = PathTiles(game_.board, AlignedGoal(), cell);
+    if (markedCells.size() == 1)
+        markedCells.clear();
+    BeginPress(cell, PixelPoint{cell.col * cellWidth + cellWidth / 2,
+                                cell.row * cellHeight + cellHeight / 2});
+    keyHeld_ = true;
+    heldTo_ = dragFrom;
+    host_.RefreshTopWindow();
+    return true;
+}
+
+bool BoardLogic::CarryPath(int dr, int dc)
+{
+    if (!keyHeld_ || (dr != 0) == (dc != 0))
+        return false;
+    if (!rowDrag && !columnDrag && interactionState == PathDrag)
+        DecideWay(dc != 0, dr != 0);
+    // Along the yin-yang's own line the pressed line alone slides, as with the mouse.
+    if ((interactionState != PathDrag && interactionState != LineDrag) || (dc != 0 && !rowDrag) ||
+        (dr != 0 && !columnDrag))
+        return false;
+    // The pointer the pressed line follows, unwrapped: the glide runs the short way.
+    const PixelPoint from = heldTo_;
+    heldTo_ = PixelPoint{from.x + dc * cellWidth, from.y + dr * cellHeight};
+    GlidePointer(from, heldTo_);
+    return true;
+}
+
+void BoardLogic::LetGoPath()
+{
+    if (!keyHeld_)
+        return;
+    FinishPointerGlide();
+    Release(DragMove(heldTo_.x, heldTo_.y));
+}
+
 void BoardLogic::GlidePointer(PixelPoint from, PixelPoint to)
 {
     FinishPointerGlide();
@@ -295,8 +548,8 @@ void BoardLogic::FinishPointerGlide()
     if (!glide_.active)
         return;
     glide_.active = false;
-    if (interactionState != Idle && !game_.won)
-        Drag(glide_.to.x, glide_.to.y);
+    if (keyHeld_ && !game_.won)
+        FollowPointer(glide_.to.x, glide_.to.y);
 }
 
 bool BoardLogic::StepPointerGlide(Clock now)
@@ -304,77 +557,15 @@ bool BoardLogic::StepPointerGlide(Clock now)
     if (!glide_.active)
         return false;
     const double r = MoveSlide::Remaining(now - glide_.start);
-    if (r <= 0.0 || interactionState == Idle || game_.won) {
+    if (r <= 0.0 || !keyHeld_ || game_.won) {
         FinishPointerGlide();
         return false;
     }
     const auto along = [r](int from, int to) {
         return to + static_cast<int>(std::lround((from - to) * r));
     };
-    Drag(along(glide_.from.x, glide_.to.x), along(glide_.from.y, glide_.to.y));
+    FollowPointer(along(glide_.from.x, glide_.to.x), along(glide_.from.y, glide_.to.y));
     return true;
-}
-
-void BoardLogic::TakeBackgroundOf(int row, int column)
-{
-    const int n = N();
-    const Cell yy = YinYang();
-    backgroundColour =
-        ColourOfCode(game_.colourTable, game_.goalBoard.at(WrapIndex(row + n / 2 - yy.row, n),
-                                                           WrapIndex(column + n / 2 - yy.col, n)));
-}
-
-void BoardLogic::FinishSpin()
-{
-    if (interactionState != YinYangSpin || !spinRunning_)
-        return;
-    spinStart_ = game_.clock().Now() - SpinMilliseconds - 1;
-    SpinInProgress();
-}
-
-bool BoardLogic::SpinInProgress()
-{
-    if (interactionState != YinYangSpin)
-        return false;
-    if (SpinElapsed() <= SpinMilliseconds)
-        return true;
-    spinStop_ = game_.clock().Now();
-    spinRunning_ = false;
-    // A slow last frame must not leave the exchange half done.
-    while (spinExchanges_ < N())
-        ExchangeOnce();
-    interactionState = Idle;
-    host_.RefreshCanvas();
-    // The spin made the exchange cell by cell for the eye. The exchange undoes itself:
-    // take it back, so that the move is made once, with the bookkeeping of every move.
-    const Move exchange = Move::Exchange();
-    ApplyMove(game_.board, exchange);
-    game_.EndDrag(exchange);
-    host_.UpdateTopWindowUI();
-    host_.RefreshTopWindow();
-    return false;
-}
-
-void BoardLogic::ExchangeOnce()
-{
-    ++spinExchanges_;
-    const Cell yy = YinYang();
-    const int n = N();
-    Matrix& b = game_.board;
-    std::swap(b.at(yy.row, WrapIndex(yy.col - spinExchanges_, n)),
-              b.at(WrapIndex(yy.row + spinExchanges_, n), yy.col));
-}
-
-void BoardLogic::ExchangeSpinCells()
-{
-    if (interactionState != YinYangSpin)
-        return;
-    // The k-th exchange falls due when the sliding lines have travelled k - 1/2 cells;
-    // counting them (rather than watching for each crossing) keeps a slow frame from
-    // skipping one or a late frame from adding one.
-    const int due = std::min(N(), static_cast<int>(std::floor(SpinDistance() / CellSide() + 0.5)));
-    while (spinExchanges_ < due)
-        ExchangeOnce();
 }
 
 // ------------------------------------------------------------------ mouse
@@ -382,6 +573,9 @@ void BoardLogic::ExchangeSpinCells()
 void BoardLogic::OnLeftDown(int x, int y)
 {
     FitCellsToBoardSize();
+    // The keys hold a path: the mouse waits until they let it go.
+    if (keyHeld_)
+        return;
     host_.CaptureMouse();
     if (game_.won) {
         hints_.clearHint();
@@ -397,42 +591,21 @@ void BoardLogic::Press(int x, int y)
     const int n = N();
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
-    moveSlide.Stop();
-    glide_.active = false;
-    if (interactionState == Idle)
-        interactionState = LineDrag;
     if (markedCells.size() >= 2) {
         const Matrix g = AlignedGoal();
         const int code = g.at(WrapIndex(hoverRow, n), WrapIndex(hoverColumn, n));
         std::erase_if(markedCells, [&](const Cell& m) { return g.at(m.row, m.col) != code; });
     }
-    game_.BeginDrag();
-    dragStartBoard = game_.board;
-    pressX = x;
-    pressY = y;
     const screen_scale::BoardCell pressed =
         screen_scale::CellAt(x, y, clientWidth, clientHeight, n);
-    pressRow = pressed.row;
-    pressColumn = pressed.column;
-    lineRow = pressRow;
-    lineColumn = pressColumn;
-    TakeBackgroundOf(lineRow, lineColumn);
-    dragFrom = PixelPoint{x, y};
-    dragTo = dragFrom;
-    UpdateDragOffsets();
-    rowDrag = false;
-    columnDrag = false;
-    if (game_.gameType == TypeZen || markedCells.size() == static_cast<std::size_t>(n - 1)) {
-        interactionState = PathDrag;
-        pathMove = std::make_unique<FullPathMove>(x, y, *this);
-    }
+    BeginPress(Cell{pressed.row, pressed.column}, PixelPoint{x, y});
     host_.RefreshTopWindow();
 }
 
 void BoardLogic::OnMotion(int x, int y, bool leftDown)
 {
     FitCellsToBoardSize();
-    if (SpinInProgress() || game_.won)
+    if (keyHeld_ || SpinInProgress() || game_.won)
         return;
     if (leftDown)
         Drag(x, y);
@@ -478,130 +651,83 @@ void BoardLogic::Drag(int x, int y)
         return;
     if (clientWidth <= 0 || clientHeight <= 0 || cellWidth <= 0 || cellHeight <= 0)
         return;
-    const int n = N();
-    // The mouse is captured: a pointer beyond one edge re-enters from the opposite one.
-    while (x < 0)
-        x += clientWidth;
-    while (y < 0)
-        y += clientHeight;
-    x %= clientWidth;
-    y %= clientHeight;
-    const int row = std::min(y / cellHeight, n - 1);
-    const int column = std::min(x / cellWidth, n - 1);
-    dragTo = PixelPoint{x, y};
-    game_.board = dragStartBoard;
-    // Whatever the decisions below, the offsets follow the pointer.
-    struct OffsetsFollow {
-        BoardLogic& logic;
-        ~OffsetsFollow() { logic.UpdateDragOffsets(); }
-    } offsetsFollow{*this};
-
     if (!rowDrag && !columnDrag) {
-        if (game_.board.at(row, column) == 0) {
-            rowDrag = true;
-            columnDrag = true;
-            interactionState = BoardDrag;
-        } else {
-            const int dx = std::abs(x - pressX);
-            const int dy = std::abs(y - pressY);
-            if (dx > dy)
-                rowDrag = true;
-            else if (dx < dy)
-                columnDrag = true;
+        // The mouse is captured: a pointer beyond one edge re-enters from the opposite one.
+        const int wx = WrapIndex(x, clientWidth);
+        const int wy = WrapIndex(y, clientHeight);
+        const int n = N();
+        const int row = std::min(wy / cellHeight, n - 1);
+        const int column = std::min(wx / cellWidth, n - 1);
+        const int dx = std::abs(wx - pressX);
+        const int dy = std::abs(wy - pressY);
+        if (game_.board.at(row, column) == 0)
+            DecideWay(true, true);
+        else if (dx != dy)
+            DecideWay(dx > dy, dx < dy);
+        if (interactionState == DragRefused) {
+            dragTo = PixelPoint{wx, wy};
+            UpdateDragOffsets();
+            host_.RefreshCanvas();
+            return;
         }
     }
-    if (rowDrag && columnDrag) {
-        interactionState = BoardDrag;
-        host_.RefreshCanvas();
-        return;
-    }
-    const Cell yy = YinYang();
-    const bool lockedLines = game_.gameType == TypeFixed || game_.gameType == TypeZen;
-    if (rowDrag) {
-        lineColumn = column;
-        dragTo.y = dragFrom.y;
-        if (lineRow == yy.row) {
-            if (lockedLines) {
-                rowDrag = false;
-                interactionState = DragRefused;
-            } else {
-                interactionState = LineDrag;
-            }
-        }
-    }
-    if (columnDrag) {
-        lineRow = row;
-        dragTo.x = dragFrom.x;
-        if (lineColumn == yy.col) {
-            if (lockedLines) {
-                columnDrag = false;
-                interactionState = DragRefused;
-            } else {
-                interactionState = LineDrag;
-            }
-        }
-    }
-    if (pathMove)
-        pathMove->Update(dragTo.y, dragTo.x);
-    host_.RefreshCanvas();
+    FollowPointer(x, y);
 }
 
 void BoardLogic::OnLeftUp(int x, int y)
 {
     FitCellsToBoardSize();
+    if (keyHeld_)
+        return;
     if (host_.HasCapture())
         host_.ReleaseMouse();
+    // The release of the double click that started a spin, or any during it: the spin's
+    // exchange may have won the game, whose screen waits for a click of its own.
+    if (SpinInProgress())
+        return;
     if (game_.won) {
         endBlinkCount = 0;
         view_.screenMode = ModeGame;
         game_.LeaveWinScreen();
         return;
     }
-    if (SpinInProgress())
-        return;
     if (cellWidth <= 0 || cellHeight <= 0)
         return;
+    Release(DragMove(x, y));
+}
+
+Move BoardLogic::DragMove(int x, int y) const
+{
     const int n = N();
-    dragFrom = PixelPoint{};
-    dragTo = PixelPoint{};
-    UpdateDragOffsets();
     const int dc = ShiftAmount(WholeCells(x - pressX, cellWidth), n);
     const int dr = ShiftAmount(WholeCells(y - pressY, cellHeight), n);
-    Move move;
-    if (rowDrag && columnDrag) {
-        // FIXED games keep the torus where it is.
-        if (game_.gameType != TypeFixed)
-            move = Move::Torus(dc, dr);
-    } else if (interactionState == PathDrag) {
-        if (pathMove)
-            move = pathMove->Result();
-        markedCells.clear();
-    } else if (rowDrag) {
-        move = Move::Row(lineRow, dc);
-    } else if (columnDrag) {
-        move = Move::Column(lineColumn, dr);
-    }
-    interactionState = Idle;
-    pathMove.reset();
-    rowDrag = false;
-    columnDrag = false;
-    // Makes the move, arms the automatic hint, counts a move that changed the board (a
-    // whole-torus drag is none) and runs the completion check.
-    game_.EndDrag(move);
-    host_.UpdateTopWindowUI();
-    host_.RefreshTopWindow();
+    if (rowDrag && columnDrag)
+        return Move::Torus(dc, dr);
+    if (interactionState == PathDrag)
+        return pathMove ? pathMove->Result() : Move{};
+    if (rowDrag)
+        return Move::Row(lineRow, dc);
+    if (columnDrag)
+        return Move::Column(lineColumn, dr);
+    return Move{};
 }
 
 void BoardLogic::OnLeftDoubleClick(int x, int y)
 {
     FitCellsToBoardSize();
-    if (SpinInProgress() || game_.won)
+    if (keyHeld_ || SpinInProgress() || game_.won)
         return;
     OnLeftDown(x, y);
     const int n = N();
     const Cell yy = YinYang();
     if (lineRow == yy.row && lineColumn == yy.col) {
+        // The press made the undo entry: the exchange is made at once, and shown spinning.
+        interactionState = Idle;
+        pathMove.reset();
+        game_.EndDrag(Move::Exchange());
         StartSpin();
+        host_.UpdateTopWindowUI();
+        host_.RefreshTopWindow();
         return;
     }
     if (game_.gameType == TypeZen)
@@ -616,21 +742,18 @@ void BoardLogic::OnLeftDoubleClick(int x, int y)
     pathMove.reset();
 }
 
-void BoardLogic::StartSpin()
-{
-    interactionState = YinYangSpin;
-    spinStart_ = game_.clock().Now();
-    spinRunning_ = true;
-    spinExchanges_ = 0;
-    host_.RefreshCanvas();
-}
-
 void BoardLogic::OnLeaveWindow()
 {
     if (host_.HasCapture())
         return;
+    ForgetHover();
+}
+
+void BoardLogic::ForgetHover()
+{
     hoverRow = -1;
     hoverColumn = -1;
-    markedCells.clear();
+    if (!keyHeld_)
+        markedCells.clear();
     host_.RefreshCanvas();
 }

@@ -17,7 +17,12 @@ class HintSlot;
 
 // Everything the board canvas knows and decides without a window or GL: its coordinates,
 // the drag state, the mouse state machine and the yin-yang spin. The canvas draws from it
-// and forwards its mouse events to it.
+// and forwards its mouse events to it; the keyboard cursor plays through it.
+//
+// Input proposes, the game disposes: nothing here writes the game's board. A drag is shown
+// from its offsets and the spin from its phase, and each gives the game one Move, which
+// the game makes (or refuses) by its rules: at the release, or as the exchange's spin
+// starts, so that whatever comes during the spin sees the whole exchange made.
 class BoardLogic {
   public:
     BoardLogic(Game& game, GameView& view, hint::HintSlot& hints, BoardHost& host);
@@ -33,14 +38,13 @@ class BoardLogic {
     const hint::HintSlot& hints() const { return hints_; }
     BoardHost& host() { return host_; }
 
-    // --- the drag: where the press was, which way it goes, the board it started from ---
+    // --- the drag: where the press was and which way it goes ---
     int pressX = 0;
     int pressY = 0;
     int pressColumn = 0;
     int pressRow = 0;
     bool rowDrag = false;
     bool columnDrag = false;
-    Matrix dragStartBoard{1};
     int interactionState = Idle;
 
     // --- canvas state ---
@@ -101,10 +105,19 @@ class BoardLogic {
     // Elapsed milliseconds of the spin stopwatch.
     long SpinElapsed() const;
 
+    // The drag's facts as the path controllers take them.
+    DragFacts Facts() const;
+
     // --- the yin-yang spin (advanced by the effects tick) ---
+    // The exchange is made on the game's board as the spin starts; the spin shows it
+    // happening: the pairs of tiles still to cross are drawn where they were.
     bool SpinInProgress();
+    // Counts the pairs that have crossed by now (the spin's phase).
     void ExchangeSpinCells();
     int SpinExchanges() const { return spinExchanges_; }
+    // The tile code drawn on a board cell: the game's, but for the pairs a running spin
+    // has not yet crossed.
+    int ShownCode(int row, int column) const;
 
     // --- mouse (pixel positions in the canvas) ---
     void OnLeftDown(int x, int y);
@@ -113,28 +126,37 @@ class BoardLogic {
     void OnLeftDoubleClick(int x, int y);
     void OnLeaveWindow();
 
-    // Starts the exchange of the yin-yang's row with its column (what a double click on
-    // the yin-yang does); the effects tick carries it out.
-    void StartSpin();
-
     // --- moves made at once (keyboard, followed hint) ---
-    // Plays the move through the game's one entry point and shows it sliding into place.
+    // Plays the move through the game's one entry point and shows it sliding into place
+    // (the yin-yang's exchange as its spin). A spin still running is shown ended: its
+    // exchange is made already.
     void PlayMove(const Move& move);
+
+    // --- a path held by the keyboard ---
+    // Takes the path of the tile on this board cell, as a press on it would: false when
+    // the tile does not take its path (or the board is busy).
+    bool HoldPath(Cell cell);
+    bool KeyHoldsPath() const { return keyHeld_; }
+    // Carries the held path one cell (dr, dc are -1, 0 or 1); the first step decides
+    // whether rows or columns slide. The pressed line glides over and the path's other
+    // lines follow. False when the step goes across the way decided or the drag was
+    // refused: nothing moves.
+    bool CarryPath(int dr, int dc);
+    // Lets the held path go: the game makes its move.
+    void LetGoPath();
+    // The pointer's marks and the hovered tile's tilt are forgotten (the keys take over, or
+    // the pointer has left).
+    void ForgetHover();
     // The running slide, or none (also once the board has changed by other means).
     const MoveSlide* Slide() const;
     // Advances the slide to now; true while it still moves.
     bool StepSlide(Clock now);
-    // A held drag's pointer (a path taken by the keyboard) glides from one position to
-    // another (canvas pixels, not wrapped); the tick carries it there. A glide still
-    // running is finished first.
-    void GlidePointer(PixelPoint from, PixelPoint to);
+    // Whether the held path's pressed line is still gliding to its cell.
     bool PointerGliding() const { return glide_.active; }
-    // Puts the pointer of a running glide where it is going, at once.
+    // Puts the pressed line of a running glide where it is going, at once.
     void FinishPointerGlide();
-    // Advances the pointer glide to now; true while it still moves.
+    // Advances the glide to now; true while it still moves.
     bool StepPointerGlide(Clock now);
-    // Ends a running exchange of the yin-yang's lines at once, with its bookkeeping.
-    void FinishSpin();
 
     // The margin round the board takes the goal colour of the cell a move starts from.
     void TakeBackgroundOf(int row, int column);
@@ -146,7 +168,22 @@ class BoardLogic {
     void Hover(int x, int y);
     void Press(int x, int y);
     void Drag(int x, int y);
-    void ExchangeOnce();
+    // The press's bookkeeping at a board cell: the undo entry, the drag state, the path
+    // controller when the tile takes its path.
+    void BeginPress(Cell cell, PixelPoint at);
+    // The way of the drag is decided: the rules may refuse it at once.
+    void DecideWay(bool rows, bool columns);
+    // The drag's pointer (canvas pixels, any value: it wraps round) as the drag stands.
+    void FollowPointer(int x, int y);
+    // The move a release with the pointer at (x, y) proposes (canvas pixels, unwrapped).
+    Move DragMove(int x, int y) const;
+    // Ends the drag and lets the game make its move.
+    void Release(const Move& move);
+    // The spin shows the exchange just made.
+    void StartSpin();
+    void EndSpin();
+    // Starts the glide of the held path's pressed line (canvas pixels, not wrapped).
+    void GlidePointer(PixelPoint from, PixelPoint to);
 
     Game& game_;
     GameView& view_;
@@ -162,4 +199,14 @@ class BoardLogic {
     Clock spinStop_ = 0;
     bool spinRunning_ = false;
     int spinExchanges_ = 0;
+    // The board and undo depth the spin's exchange left: anything else (an undo, a new
+    // game) ends the spin at once.
+    Matrix spinBoard_{1};
+    std::size_t spinUndoDepth_ = 0;
+    // The rules let this drag slide the whole torus.
+    bool torusMoves_ = true;
+    // The drag is a path held by the keyboard (the mouse stays out of it).
+    bool keyHeld_ = false;
+    // Where the held path's pointer is going (canvas pixels, unwrapped).
+    PixelPoint heldTo_;
 };

@@ -1,14 +1,13 @@
 #include "FullPathMove.h"
 
-#include "BoardLogic.h"
 #include "FollowerStep.h"
-#include "Game.h"
 
 #include <utility>
 
-FullPathMove::FullPathMove(int x, int y, BoardLogic& canvas) : MoveController(x, y, canvas)
+FullPathMove::FullPathMove(const DragFacts& facts, std::vector<std::vector<Cell>> paths,
+                           Matrix board, bool zen, Clock now)
+    : MoveController(facts, std::move(paths)), board_(std::move(board)), zen_(zen)
 {
-    const Clock now = canvas_.game().clock().Now();
     lineFollowers_.resize(static_cast<std::size_t>(n_));
     for (auto& follower : lineFollowers_)
         follower.configure(-10.0, -12.0, 0.0, now);
@@ -25,7 +24,7 @@ bool ValidPath(int index, const std::vector<std::vector<Cell>>& paths)
 
 double FullPathMove::RowTarget(int c) const
 {
-    const auto& paths = canvas_.game().paths;
+    const auto& paths = paths_;
     if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths))
         return 0.0;
     const auto& current = paths[static_cast<std::size_t>(currentPath_)];
@@ -52,13 +51,13 @@ double FullPathMove::ColumnTarget(int c) const
 
 bool FullPathMove::Step(double dt)
 {
-    if (canvas_.rowDrag == canvas_.columnDrag)
+    if (!facts_.Decided())
         return false;
     bool moving = false;
     for (int c = 0; c < n_; ++c) {
         if (c == n_ / 2)
             continue;
-        const double target = canvas_.rowDrag ? RowTarget(c) : ColumnTarget(c);
+        const double target = facts_.alongRows ? RowTarget(c) : ColumnTarget(c);
         moving = FollowTarget(lineFollowers_[static_cast<std::size_t>(c)], target, dt) || moving;
     }
     return moving;
@@ -78,7 +77,7 @@ double FullPathMove::ColumnOffset(int /*row*/, int column) const
 
 Move FullPathMove::Result() const
 {
-    if (canvas_.game().gameType == TypeZen)
+    if (zen_)
         return ZenShift();
     return PathShift();
 }
@@ -90,39 +89,36 @@ Cell FullPathMove::OnBoard(Cell centred) const
 
 Move FullPathMove::PathShift() const
 {
-    const Game& game = canvas_.game();
-    const auto& paths = game.paths;
-    if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths) ||
-        canvas_.rowDrag == canvas_.columnDrag)
+    const auto& paths = paths_;
+    if (!ValidPath(currentPath_, paths) || !ValidPath(startPath_, paths) || !facts_.Decided())
         return Move{};
     // Each line slides by the distance between the start path's cell and the current
     // path's cell on it (the centre line's cells all lie on one line: they add up).
     std::vector<int> amounts(static_cast<std::size_t>(n_), 0);
-    const auto& pathsAlong = canvas_.rowDrag ? paths : columnPaths_;
+    const auto& pathsAlong = facts_.alongRows ? paths : columnPaths_;
     const auto& current = pathsAlong[static_cast<std::size_t>(currentPath_)];
     const auto& start = pathsAlong[static_cast<std::size_t>(startPath_)];
     for (std::size_t j = 0; j < current.size() && j < start.size(); ++j) {
         const Cell line = OnBoard(current[j]);
-        if (canvas_.rowDrag)
+        if (facts_.alongRows)
             amounts[static_cast<std::size_t>(line.row)] += current[j].col - start[j].col;
         else
             amounts[static_cast<std::size_t>(line.col)] += current[j].row - start[j].row;
     }
-    return Move::Path(canvas_.rowDrag, std::move(amounts));
+    return Move::Path(facts_.alongRows, std::move(amounts));
 }
 
 Move FullPathMove::ZenShift() const
 {
-    const Game& game = canvas_.game();
-    const auto& paths = game.paths;
-    if (!ValidPath(currentPath_, paths) || canvas_.rowDrag == canvas_.columnDrag)
+    const auto& paths = paths_;
+    if (!ValidPath(currentPath_, paths) || !facts_.Decided())
         return Move{};
     // The zen move carries the pressed tile's code onto the cell of the current path that
     // shares its row (row drag) or column (column drag).
     const auto& current = paths[static_cast<std::size_t>(currentPath_)];
     for (const Cell& cell : current) {
         const bool sameLine =
-            canvas_.rowDrag ? cell.row == pressCell_.row : cell.col == pressCell_.col;
+            facts_.alongRows ? cell.row == pressCell_.row : cell.col == pressCell_.col;
         if (sameLine)
             return Move::Zen(OnBoard(pressCell_), OnBoard(cell));
     }
@@ -131,14 +127,14 @@ Move FullPathMove::ZenShift() const
 
 Matrix FullPathMove::PathShiftResult() const
 {
-    Matrix b = canvas_.game().board;
+    Matrix b = board_;
     ApplyMove(b, PathShift());
     return b;
 }
 
 Matrix FullPathMove::ZenResult() const
 {
-    Matrix b = canvas_.game().board;
+    Matrix b = board_;
     ApplyMove(b, ZenShift());
     return b;
 }

@@ -6,10 +6,14 @@
 #include <vector>
 
 // Drags a whole path: every row (or column) of the pressed path slides by its own amount,
-// so that the start path lands on the path under the pointer.
+// so that the start path lands on the path under the pointer. It works from the facts of
+// the drag and the board and paths at the press, and knows nothing of the canvas.
 class FullPathMove : public MoveController {
   public:
-    FullPathMove(int x, int y, BoardLogic& canvas);
+    // zen: the game moves by the zen rule (its result is the zen move); now: the clock at
+    // the press, which the lines' glides start from.
+    FullPathMove(const DragFacts& facts, std::vector<std::vector<Cell>> paths, Matrix board,
+                 bool zen, Clock now);
 
     double RowOffset(int row, int column) const override;
     double ColumnOffset(int row, int column) const override;
@@ -32,5 +36,7 @@ class FullPathMove : public MoveController {
     double RowTarget(int c) const;
     double ColumnTarget(int c) const;
 
+    Matrix board_;
+    bool zen_ = false;
     std::vector<SmoothFollower> lineFollowers_;
 };

@@ -339,7 +339,8 @@ void GLWin::DrawTiles()
             const bool inside = a >= 0 && a < n && c >= 0 && c < n;
             if (p.xoff == 0.0 && p.yoff == 0.0 && !inside)
                 continue;
-            const int code = board.at(WrapIndex(n - 1 - p.pa, n), WrapIndex(p.pc, n));
+            // A running spin shows the pairs it has not crossed yet where they were.
+            const int code = logic_->ShownCode(n - 1 - p.pa, p.pc);
             if (code == 0) {
                 if (face >= 0)
                     BindTile(face);

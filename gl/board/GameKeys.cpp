@@ -5,42 +5,8 @@
 
 #include <wx/defs.h>
 
-namespace {
-
-// The keys OnKey takes.
-bool IsGameKey(int keyCode, bool control)
-{
-    if (control)
-        return keyCode == 'Z' || keyCode == 'Y' || keyCode == 'Q';
-    switch (keyCode) {
-    case WXK_F1:
-    case WXK_F11:
-    case WXK_ESCAPE:
-    case 'H':
-    case 'N':
-    case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-    case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool GameKeys::OnKey(int keyCode, bool control, bool shift)
 {
-    // A move still being shown as the exchange's spin is made before the next key acts.
-    if (IsGameKey(keyCode, control))
-        cursor.Settle();
     const Game& game = logic_.game();
     if (control) {
         switch (keyCode) {

@@ -9,9 +9,7 @@
 
 bool KeyboardCursor::Ready() const
 {
-    const Game& game = logic_.game();
-    return logic_.cellWidth > 0 && logic_.cellHeight > 0 && !game.won &&
-           logic_.interactionState != YinYangSpin;
+    return logic_.cellWidth > 0 && logic_.cellHeight > 0 && !logic_.game().won;
 }
 
 bool KeyboardCursor::Show()
@@ -28,46 +26,27 @@ bool KeyboardCursor::Show()
     return true;
 }
 
-int KeyboardCursor::X(int c) const
+bool KeyboardCursor::HoldingPath() const
 {
-    return c * logic_.cellWidth + logic_.cellWidth / 2;
-}
-
-int KeyboardCursor::Y(int r) const
-{
-    return r * logic_.cellHeight + logic_.cellHeight / 2;
-}
-
-void KeyboardCursor::Press()
-{
-    // Resting over the tile first shows its marks, which decide whether the press takes
-    // a whole path.
-    logic_.OnMotion(X(column), Y(row), false);
-    logic_.OnLeftDown(X(column), Y(row));
-}
-
-void KeyboardCursor::Release()
-{
-    logic_.FinishPointerGlide();
-    const int x = X(column) + heldX_;
-    const int y = Y(row) + heldY_;
-    logic_.OnLeftUp(x, y);
-    // The tile under the cursor does not sway as a hovered one would.
-    logic_.OnLeaveWindow();
-    const int n = logic_.N();
-    row = WrapIndex(row + heldY_ / logic_.cellHeight, n);
-    column = WrapIndex(column + heldX_ / logic_.cellWidth, n);
-    holding_ = false;
-    heldX_ = heldY_ = 0;
+    return logic_.KeyHoldsPath();
 }
 
 Cell KeyboardCursor::Shown() const
 {
-    if (!holding_ || logic_.cellWidth <= 0 || logic_.cellHeight <= 0)
+    if (!HoldingPath())
         return Cell{row, column};
     const int n = logic_.N();
-    return Cell{WrapIndex(row + heldY_ / logic_.cellHeight, n),
-                WrapIndex(column + heldX_ / logic_.cellWidth, n)};
+    return Cell{WrapIndex(row + heldRows_, n), WrapIndex(column + heldColumns_, n)};
+}
+
+void KeyboardCursor::LetGo()
+{
+    logic_.LetGoPath();
+    // The cursor stays on the tile it carried.
+    const int n = logic_.N();
+    row = WrapIndex(row + heldRows_, n);
+    column = WrapIndex(column + heldColumns_, n);
+    heldRows_ = heldColumns_ = 0;
 }
 
 void KeyboardCursor::Arrow(int dr, int dc, bool shift)
@@ -76,17 +55,11 @@ void KeyboardCursor::Arrow(int dr, int dc, bool shift)
     if (!Show())
         return;
     const int n = logic_.N();
-    if (holding_) {
-        // One pixel first, so that the direction is decided while the pointer is still
-        // on the pressed tile, as with a hand on the mouse.
-        if (heldX_ == 0 && heldY_ == 0)
-            logic_.OnMotion(X(column) + dc, Y(row) + dr, true);
-        const PixelPoint from{X(column) + heldX_, Y(row) + heldY_};
-        heldX_ += dc * logic_.cellWidth;
-        heldY_ += dr * logic_.cellHeight;
-        // The pointer glides over, as a hand would take it: the pressed line slides and the
-        // path's other lines follow the path under it.
-        logic_.GlidePointer(from, PixelPoint{X(column) + heldX_, Y(row) + heldY_});
+    if (HoldingPath()) {
+        if (logic_.CarryPath(dr, dc)) {
+            heldRows_ += dr;
+            heldColumns_ += dc;
+        }
         return;
     }
     if (!shift) {
@@ -113,7 +86,7 @@ void KeyboardCursor::Arrow(int dr, int dc, bool shift)
     else
         move = Move::Column(column, dr);
     // The mouse's marks and tilt give way to the keys.
-    logic_.OnLeaveWindow();
+    logic_.ForgetHover();
     logic_.TakeBackgroundOf(row, column);
     logic_.PlayMove(move);
     if (!(game.board == before)) {
@@ -126,53 +99,39 @@ void KeyboardCursor::Enter()
 {
     if (!Show())
         return;
-    if (holding_) {
-        Release();
+    if (HoldingPath()) {
+        LetGo();
         return;
     }
-    Game& game = logic_.game();
     const Cell yy = logic_.YinYang();
     if (row == yy.row && column == yy.col) {
-        // As a double click: the exchange can be undone.
-        game.BeginDrag();
-        logic_.StartSpin();
+        // As a double click: the exchange, shown by its spin.
+        logic_.PlayMove(Move::Exchange());
         return;
     }
-    Press();
-    if (logic_.interactionState == PathDrag) {
-        holding_ = true;
-        heldX_ = heldY_ = 0;
-        return;
-    }
-    // Not a path: let go where it was taken, which changes nothing on the board.
-    logic_.OnLeftUp(X(column), Y(row));
-    logic_.OnLeaveWindow();
-}
-
-void KeyboardCursor::Settle()
-{
-    logic_.FinishSpin();
+    heldRows_ = heldColumns_ = 0;
+    // A tile that does not take its path leaves the board as it is.
+    logic_.HoldPath(Cell{row, column});
 }
 
 bool KeyboardCursor::Escape()
 {
-    if (!holding_)
+    if (!HoldingPath())
         return false;
-    Release();
+    LetGo();
     return true;
 }
 
 bool KeyboardCursor::FollowHint()
 {
-    if (holding_ || !Ready())
+    if (HoldingPath() || !Ready())
         return false;
     const hint::HintMove m = logic_.hints().nextMove();
     if (!m.valid)
         return false;
     Game& game = logic_.game();
     if (m.kind == hint::KindCrossSwap) {
-        game.BeginDrag();
-        logic_.StartSpin();
+        logic_.PlayMove(Move::Exchange());
         return true;
     }
     const int n = logic_.N();

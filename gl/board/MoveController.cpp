@@ -1,56 +1,45 @@
 #include "MoveController.h"
 
-#include "BoardLogic.h"
-#include "Game.h"
-
 #include <algorithm>
+#include <utility>
 
-MoveController::MoveController(int x, int y, BoardLogic& canvas) : canvas_(canvas)
+MoveController::MoveController(const DragFacts& facts, std::vector<std::vector<Cell>> paths)
+    : facts_(facts), paths_(std::move(paths))
 {
-    const Game& game = canvas_.game();
-    n_ = std::max(1, static_cast<int>(game.boardSize));
+    n_ = std::max(1, facts_.n);
     s_ = 2.0 / n_;
-    const Cell yy = canvas_.YinYang();
-    rowShift_ = n_ / 2 - yy.row;
-    columnShift_ = n_ / 2 - yy.col;
-    columnPaths_ = game.paths;
-    width_ = std::max(1, canvas_.clientWidth);
-    height_ = std::max(1, canvas_.clientHeight);
-    cellHeight_ = std::max(1, height_ / n_);
-    cellWidth_ = std::max(1, width_ / n_);
-    const int row = y / cellHeight_;
-    const int column = x / cellWidth_;
-    pressCell_ = Cell{WrapIndex(n_ + row + n_ / 2 - yy.row, n_),
-                      WrapIndex(n_ + column + n_ / 2 - yy.col, n_)};
+    rowShift_ = n_ / 2 - facts_.yinYang.row;
+    columnShift_ = n_ / 2 - facts_.yinYang.col;
+    columnPaths_ = paths_;
+    pressCell_ = Centred(facts_.pressed);
     startPath_ = PathOf(pressCell_);
+}
+
+Cell MoveController::Centred(Cell onBoard) const
+{
+    return Cell{WrapIndex(onBoard.row + rowShift_, n_), WrapIndex(onBoard.col + columnShift_, n_)};
 }
 
 int MoveController::PathOf(Cell cell) const
 {
-    const auto& paths = canvas_.game().paths;
-    for (std::size_t k = 0; k < paths.size(); ++k)
-        if (std::find(paths[k].begin(), paths[k].end(), cell) != paths[k].end())
+    for (std::size_t k = 0; k < paths_.size(); ++k)
+        if (std::find(paths_[k].begin(), paths_[k].end(), cell) != paths_[k].end())
             return static_cast<int>(k);
     return -1;
 }
 
-void MoveController::Update(int y, int x)
+void MoveController::Update(const DragFacts& facts, Cell under)
 {
+    facts_ = facts;
     if (!prepared_) {
-        if (canvas_.rowDrag)
+        if (facts_.alongRows)
             prepared_ = true;
-        if (canvas_.columnDrag) {
+        if (facts_.alongColumns) {
             prepared_ = true;
             for (auto& path : columnPaths_)
                 std::stable_sort(path.begin(), path.end(),
                                  [](const Cell& a, const Cell& b) { return a.col < b.col; });
         }
     }
-    y = WrapIndex(y, height_);
-    x = WrapIndex(x, width_);
-    const Cell yy = canvas_.YinYang();
-    const int row = y / cellHeight_;
-    const int column = x / cellWidth_;
-    currentPath_ = PathOf(Cell{WrapIndex(n_ + n_ / 2 + row - yy.row, n_),
-                               WrapIndex(column + n_ + n_ / 2 - yy.col, n_)});
+    currentPath_ = PathOf(Centred(under));
 }

@@ -6,15 +6,27 @@
 
 #include <vector>
 
-class BoardLogic;
+// What a drag controller needs to know of the drag, in board cells: the board's size, the
+// yin-yang's and the pressed cell (row 0 at the top), and which way the drag goes once
+// that is decided. The mouse and the keyboard fill it alike.
+struct DragFacts {
+    int n = 1;
+    Cell yinYang;
+    Cell pressed;
+    bool alongRows = false;
+    bool alongColumns = false;
+
+    bool operator==(const DragFacts&) const = default;
+    // Exactly one way: rows or columns.
+    bool Decided() const { return alongRows != alongColumns; }
+};
 
 // A drag controller: moves several lines of the board at once while the pointer drags,
 // and gives the move it makes on release. Cells are in centred coordinates (the
-// yin-yang on the centre cell).
+// yin-yang on the centre cell), as the game's paths are.
 class MoveController {
   public:
-    // The press position (x, y) in canvas pixels.
-    MoveController(int x, int y, BoardLogic& canvas);
+    MoveController(const DragFacts& facts, std::vector<std::vector<Cell>> paths);
     virtual ~MoveController() = default;
     MoveController(const MoveController&) = delete;
     MoveController& operator=(const MoveController&) = delete;
@@ -28,9 +40,11 @@ class MoveController {
     // The move made on release.
     virtual Move Result() const = 0;
 
-    // Follows the pointer (canvas pixels): finds the path under it.
-    void Update(int y, int x);
+    // Follows the drag: the facts as they stand (the way it goes) and the board cell under
+    // the pointer, whose path is the one the start path is carried onto.
+    void Update(const DragFacts& facts, Cell under);
 
+    const DragFacts& facts() const { return facts_; }
     Cell pressCell() const { return pressCell_; }
     int startPath() const { return startPath_; }
     int currentPath() const { return currentPath_; }
@@ -38,13 +52,13 @@ class MoveController {
   protected:
     // Index of the first path containing the centred cell, -1 if none.
     int PathOf(Cell cell) const;
+    // A board cell in centred coordinates.
+    Cell Centred(Cell onBoard) const;
 
-    BoardLogic& canvas_;
+    DragFacts facts_;
+    std::vector<std::vector<Cell>> paths_;
+    // The pressed cell, centred.
     Cell pressCell_;
-    int cellHeight_ = 1;
-    int cellWidth_ = 1;
-    int width_ = 1;
-    int height_ = 1;
     int startPath_ = -1;
     int currentPath_ = -1;
     int n_ = 1;

@@ -488,8 +488,6 @@ void MainDlg::OnKeyCommand(int command)
 
 void MainDlg::OnClose(wxCloseEvent&)
 {
-    // The game saved at exit holds the exchange of a yin-yang still spinning, made whole.
-    board->logic().FinishSpin();
     hints_.clearHint();
     frameTimer_.Stop();
     Hide();

@@ -329,6 +329,80 @@ TEST_F(BoardTest, SpinExchangesTheYinYangRowWithItsColumn)
     }
 }
 
+// The game makes the exchange as the spin starts; the spin only shows it, the pairs not
+// yet crossed drawn where they stood. Whatever comes during the spin sees the exchange
+// whole: an undo takes all of it back and ends the showing.
+TEST_F(BoardTest, SpinShowsAnExchangeTheGameHasMade)
+{
+    Deal(5, TypeBasic);
+    const Matrix before = game->board;
+    const Cell yy = logic->YinYang();
+    logic->OnLeftDown(X(yy.col), Y(yy.row));
+    logic->OnLeftUp(X(yy.col), Y(yy.row));
+    logic->OnLeftDoubleClick(X(yy.col), Y(yy.row));
+    logic->OnLeftUp(X(yy.col), Y(yy.row));
+    ASSERT_EQ(logic->interactionState, YinYangSpin);
+    Matrix exchanged = before;
+    ApplyMove(exchanged, Move::Exchange());
+    EXPECT_EQ(game->board, exchanged) << "made at once";
+    EXPECT_EQ(game->undoStack.back(), before);
+    const auto shown = [&] {
+        Matrix m = before;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                m.at(r, c) = logic->ShownCode(r, c);
+        return m;
+    };
+    EXPECT_EQ(shown(), before) << "nothing has crossed yet";
+
+    clock.now += 500;
+    logic->ExchangeSpinCells();
+    const int crossed = logic->SpinExchanges();
+    ASSERT_GT(crossed, 0);
+    ASSERT_LT(crossed, 4);
+    const Matrix half = shown();
+    for (int k = 1; k < 5; ++k) {
+        const Cell left{yy.row, WrapIndex(yy.col - k, 5)};
+        const Cell below{WrapIndex(yy.row + k, 5), yy.col};
+        const Matrix& want = k <= crossed ? exchanged : before;
+        EXPECT_EQ(half.at(left.row, left.col), want.at(left.row, left.col)) << k;
+        EXPECT_EQ(half.at(below.row, below.col), want.at(below.row, below.col)) << k;
+    }
+
+    game->Undo();
+    EXPECT_EQ(game->board, before) << "the whole exchange undone";
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(logic->SpinInProgress());
+    EXPECT_EQ(logic->interactionState, Idle);
+}
+
+// An exchange that completes the board (in a zen game, where it trades the codes of the
+// yin-yang's row and column) wins at once; the release of its double click does not take
+// the win screen away, a click after the spin does.
+TEST_F(BoardTest, AnExchangeThatWinsKeepsTheWinScreenOnItsRelease)
+{
+    Deal(5, TypeZen);
+    Matrix b = logic->AlignedGoal();
+    ApplyMove(b, Move::Exchange());
+    game->board = b;
+    game->CheckCompletion(true);
+    ASSERT_FALSE(game->won);
+    const Cell yy = logic->YinYang();
+    logic->OnLeftDown(X(yy.col), Y(yy.row));
+    logic->OnLeftUp(X(yy.col), Y(yy.row));
+    logic->OnLeftDoubleClick(X(yy.col), Y(yy.row));
+    logic->OnLeftUp(X(yy.col), Y(yy.row));
+    EXPECT_TRUE(game->won);
+    EXPECT_EQ(view.screenMode, ModeBonus);
+    clock.now += 1100;
+    EXPECT_FALSE(logic->SpinInProgress());
+    EXPECT_TRUE(game->won) << "still on the win screen";
+    logic->OnLeftDown(X(0), Y(0));
+    logic->OnLeftUp(X(0), Y(0));
+    EXPECT_FALSE(game->won);
+    EXPECT_EQ(view.screenMode, ModeGame);
+}
+
 TEST_F(BoardTest, ClickAfterAWinStartsTheNextGame)
 {
     Deal(5, TypeBasic);

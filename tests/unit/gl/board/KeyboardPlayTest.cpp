@@ -95,6 +95,43 @@ class KeyboardPlayTest : public BoardTest {
         board_effects::Tick(*logic);
     }
 
+    // Plays keys with the mouse, from the cursor's cell: a shifted arrow is a drag of its
+    // tile by one cell, Enter the double click (on the yin-yang), a plain arrow only moves
+    // where the next drag starts, Control+Z and Control+Y (Control+Shift+Z) the menu's undo
+    // and redo. Gives the board it leaves.
+    Matrix PlayByMouse(const std::vector<Key>& keys, Cell at)
+    {
+        for (const Key& k : keys) {
+            if (k.control) {
+                if (k.code == 'Z' && !k.shift)
+                    game->Undo();
+                else
+                    game->Redo();
+                continue;
+            }
+            const int x = X(at.col);
+            const int y = Y(at.row);
+            if (k.code == WXK_RETURN) {
+                logic->OnLeftDown(x, y);
+                logic->OnLeftUp(x, y);
+                logic->OnLeftDoubleClick(x, y);
+                logic->OnLeftUp(x, y);
+                Settle();
+                continue;
+            }
+            const int dr = k.code == WXK_DOWN ? 1 : k.code == WXK_UP ? -1 : 0;
+            const int dc = k.code == WXK_RIGHT ? 1 : k.code == WXK_LEFT ? -1 : 0;
+            const Matrix before = game->board;
+            if (k.shift) {
+                DragTo(x, y, x + dc * logic->cellWidth, y + dr * logic->cellHeight);
+                Settle();
+            }
+            if (!k.shift || !(game->board == before))
+                at = Cell{WrapIndex(at.row + dr, 5), WrapIndex(at.col + dc, 5)};
+        }
+        return game->board;
+    }
+
     bool quick = false;
 
     std::vector<Command> commands;
@@ -279,6 +316,14 @@ TEST_F(KeyboardPlayTest, KeysPlayTheBoardAsTheMouseDoes)
                 << c.name;
             EXPECT_EQ(logic->interactionState, Idle) << c.name;
             EXPECT_FALSE(host.captured) << c.name;
+
+            // The same moves by mouse end on the same board.
+            const Matrix byKeys = game->board;
+            Start(5, c.type);
+            EXPECT_EQ(PlayByMouse(c.keys, Cell{WrapIndex(yy.row + c.fromYinYang.row, 5),
+                                               WrapIndex(yy.col + c.fromYinYang.col, 5)}),
+                      byKeys)
+                << c.name << " by mouse";
         }
 }
 
