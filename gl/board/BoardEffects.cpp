@@ -366,44 +366,11 @@ HintOverlay HintOverlayFor(const BoardLogic& canvas)
         pivot = h->pivotCell();
     HintOverlay o = PlaceHint(m, canvas.YinYang(), canvas.N(), pivot);
     const double fade = canvas.hintFade.output();
-    // The arrow blinks between half and full strength; the two pictures of the yin-yang
+    // The arrow stays opaque and blinks in shade only; the two pictures of the yin-yang
     // hint cross-fade, so one of them always shows.
-    o.alpha =
-        o.kind == HintOverlay::Arrow ? ArrowAlphaFloor + (1.0 - ArrowAlphaFloor) * fade : fade;
+    o.alpha = o.kind == HintOverlay::Arrow ? 1.0 : fade;
+    o.glow = fade;
     return o;
-}
-
-ArrowPieces PiecesOf(const HintOverlay& arrow, int n)
-{
-    ArrowPieces out;
-    if (arrow.kind != HintOverlay::Arrow || arrow.length <= 0 || n <= 0)
-        return out;
-    const double s = 2.0 / n;
-    const double total = arrow.length * s;
-    const int a = static_cast<int>(std::lround(arrow.angle)) % 360;
-    const double ux = a == 0 ? 1.0 : a == 180 ? -1.0 : 0.0;
-    const double uy = a == 90 ? 1.0 : a == 270 ? -1.0 : 0.0;
-    // The start on the board itself (the placement may lie one board away).
-    const auto onBoard = [](double v) {
-        while (v >= 1.0)
-            v -= 2.0;
-        while (v < -1.0)
-            v += 2.0;
-        return v;
-    };
-    const double x = onBoard(arrow.xCentre);
-    const double y = onBoard((arrow.yBottom + arrow.yTop) / 2.0);
-    const double toEdge = ux > 0 ? 1.0 - x : ux < 0 ? x + 1.0 : uy > 0 ? 1.0 - y : y + 1.0;
-    out.piece[0] = ArrowPiece{x, y, std::min(total, toEdge), arrow.angle};
-    out.count = 1;
-    const double rest = total - toEdge;
-    if (rest > 1e-9) {
-        // On from the opposite edge.
-        out.piece[1] =
-            ArrowPiece{x + ux * (toEdge - 2.0), y + uy * (toEdge - 2.0), rest, arrow.angle};
-        out.count = 2;
-    }
-    return out;
 }
 
 bool EndBlinkFirst(const BoardLogic& canvas)

@@ -48,7 +48,10 @@ int YinYangFace(const PathEffect& effect);
 // The hint shown on the board for the next move of the current hint.
 struct HintOverlay {
     enum Kind { None, ZenSwap, Arrow } kind = None;
-    double alpha = 0.0; // the blinking fade
+    double alpha = 0.0; // the blinking fade (the yin-yang hint's two pictures)
+    // The arrow is drawn at full strength at every moment; its blink only changes the
+    // shade of its body (0 to 1), so that a glance never catches it faint.
+    double glow = 0.0;
     // ZenSwap: lower-left corner of the yin-yang's cell.
     double x = 0.0;
     double y = 0.0;
@@ -64,25 +67,6 @@ struct HintOverlay {
     double crossX = 0.0;
     double crossY = 0.0;
 };
-// One piece of the hint arrow as drawn: from (x, y) length drawing units long, turned by
-// angle degrees about its start. An arrow that crosses the board's edge is drawn as two
-// pieces, each a whole arrow, which meet the edge from both sides.
-struct ArrowPiece {
-    double x = 0.0;
-    double y = 0.0;
-    double length = 0.0;
-    double angle = 0.0;
-};
-struct ArrowPieces {
-    ArrowPiece piece[2];
-    int count = 0;
-};
-// The pieces of an arrow overlay on a board of side n (drawing units -1 ... 1).
-ArrowPieces PiecesOf(const HintOverlay& arrow, int n);
-// The arrow blinks but never fades below this share of its strength, so that it can be
-// read at any moment.
-inline constexpr double ArrowAlphaFloor = 0.5;
-
 // Places the next move of the current hint with the fade as it stands.
 HintOverlay HintOverlayFor(const BoardLogic& canvas);
 // Places a hint move (normalised cells) and the pivot cell ({-1, -1} for none) on a board

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "GlDraw.h"
 #include "GlMessage.h"
+#include "HintArrowDraw.h"
 #include "HintSlot.h"
 #include "PaintLog.h"
 #include "RefreshWithChildren.h"
@@ -431,25 +432,6 @@ void GLWin::DrawMarks()
     }
 }
 
-namespace {
-
-// The quad (x, y)-(x + w, y + h) with texture corners as the overlays use them.
-void OverlayQuad(double x0, double y0, double x1, double y1)
-{
-    glBegin(GL_QUADS);
-    glTexCoord2d(0.0, 0.0);
-    glVertex2d(x0, y0);
-    glTexCoord2d(0.0, 1.0);
-    glVertex2d(x0, y1);
-    glTexCoord2d(1.0, 1.0);
-    glVertex2d(x1, y1);
-    glTexCoord2d(1.0, 0.0);
-    glVertex2d(x1, y0);
-    glEnd();
-}
-
-} // namespace
-
 void GLWin::DrawHintOverlays()
 {
     const board_effects::HintOverlay o = board_effects::HintOverlayFor(*logic_);
@@ -480,25 +462,7 @@ void GLWin::DrawHintOverlays()
         yinYangHint("hint-yy-click.png", 1.0 - o.alpha);
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, boardTextures_.Name("hintarrow.png"));
-    glColor4d(1.0, 1.0, 1.0, o.alpha);
-    const board_effects::ArrowPieces pieces = board_effects::PiecesOf(o, logic_->N());
-    for (int i = 0; i < pieces.count; ++i) {
-        const board_effects::ArrowPiece& p = pieces.piece[i];
-        glPushMatrix();
-        glTranslated(p.x, p.y, 0.0);
-        glRotated(p.angle, 0.0, 0.0, 1.0);
-        glTranslated(-p.x, -p.y, 0.0);
-        OverlayQuad(p.x, p.y - s / 2.0, p.x + p.length, p.y + s / 2.0);
-        glPopMatrix();
-    }
-    if (o.cross) {
-        glBindTexture(GL_TEXTURE_2D, boardTextures_.Name("cross.png"));
-        glColor4d(1.0, 1.0, 1.0, 1.0);
-        for (int oy = -2; oy <= 2; oy += 2)
-            for (int ox = -2; ox <= 2; ox += 2)
-                OverlayQuad(o.crossX + ox, o.crossY + oy, o.crossX + s + ox, o.crossY + s + oy);
-    }
+    board_effects::DrawHintMarks(o, logic_->N(), boardTextures_.Name("cross.png"));
 }
 
 void GLWin::DrawKeyboardCursor()

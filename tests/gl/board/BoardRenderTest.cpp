@@ -3,6 +3,8 @@
 #include "GLWin.h"
 #include "GlMessage.h"
 #include "GlTestEnvironment.h"
+#include "HintArrowDraw.h"
+#include "HintMove.h"
 #include "HintSlot.h"
 #include "TextureSet.h"
 
@@ -94,7 +96,7 @@ class BoardRender : public testing::Test {
         textures.images["EQ0.png"] = Solid(200, 30, 30, 255);
         textures.images["EQ1.png"] = Solid(30, 200, 30, 255);
         tileImages.clear();
-        for (int code = 1; code <= 6; ++code) {
+        for (int code = 1; code <= 8; ++code) {
             const Rgb c = TileColour(code);
             tileImages.push_back(Solid(static_cast<unsigned char>(c[0]),
                                        static_cast<unsigned char>(c[1]),
@@ -102,10 +104,10 @@ class BoardRender : public testing::Test {
         }
     }
 
-    void Open(int type)
+    void Open(int type, int n = 5)
     {
         app.game->gameType = type;
-        app.game->NewGame(5);
+        app.game->NewGame(n);
         frame = new wxFrame(nullptr, wxID_ANY, "board", wxPoint(0, 0), wxDefaultSize);
         win = new GLWin(frame, *app.game, app.view, *hints);
         frame->SetClientSize(400, 400);
@@ -148,6 +150,17 @@ class BoardRender : public testing::Test {
     {
         const Matrix goal = win->logic().AlignedGoal();
         return ToRgb(ColourOfCode(app.game->colourTable, goal.at(row, column)));
+    }
+
+    // The whole picture, rows from the bottom.
+    std::vector<unsigned char> Frame() const
+    {
+        const wxSize size = win->GetClientSize();
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x * size.y * 4));
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
     FakeAppServices app;
@@ -355,6 +368,145 @@ TEST_F(BoardRender, SizeKeysAreWrittenOnlyWhenTheyChange)
     reread.Read("DV5/width", &stored);
     EXPECT_EQ(stored, win->GetSize().x);
     EXPECT_NE(stored, width);
+}
+
+// The hint arrow over every tile colour of the board, in every direction and every length
+// a move can take, with the target ring on the cell where the arrow ends (for a move over the
+// edge: where it comes back in). Against the same picture without the arrow, every point of
+// its axis from the tail to the tip shows it, its head is wide at the target end and narrow
+// at the tail, and nothing is drawn past the tip.
+TEST_F(BoardRender, HintArrowShowsItsWholeLengthAndItsHeadOnEveryTile)
+{
+    struct Board {
+        int n;
+        std::vector<Rgb> tiles; // the tile colours of that size, and white and black
+    };
+    const Board boards[] = {
+        {5,
+         {{255, 255, 255},
+          {79, 127, 31},
+          {238, 176, 41},
+          {30, 43, 121},
+          {75, 159, 223},
+          {161, 78, 36},
+          {30, 19, 15}}},
+        {7,
+         {{255, 255, 255},
+          {106, 97, 150},
+          {220, 199, 240},
+          {231, 92, 33},
+          {238, 17, 122},
+          {254, 177, 1},
+          {157, 141, 63},
+          {72, 60, 38},
+          {121, 206, 64},
+          {0, 0, 0}}},
+    };
+    const int dirs[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}}; // row, column steps
+    for (const Board& board : boards) {
+        const int n = board.n;
+        for (const Rgb& tile : board.tiles) {
+            MakePictures(tile, 255);
+            for (auto& image : tileImages)
+                image =
+                    Solid(static_cast<unsigned char>(tile[0]), static_cast<unsigned char>(tile[1]),
+                          static_cast<unsigned char>(tile[2]), 255);
+            // The worst ring: an opaque cell-sized disc of a colour near the arrow's own.
+            textures.images["cross.png"] = Solid(250, 200, 60, 255);
+            Open(TypeBasic, n);
+            const wxSize size = win->GetClientSize();
+            const auto at = [&](const std::vector<unsigned char>& f, double x, double y) {
+                const auto wrap = [](double v) { return v - 2.0 * std::floor((v + 1.0) / 2.0); };
+                const int px = static_cast<int>(5 + (wrap(x) + 1.0) / 2.0 * (size.x - 10));
+                const int py = static_cast<int>(5 + (wrap(y) + 1.0) / 2.0 * (size.y - 10));
+                const std::size_t i = static_cast<std::size_t>((py * size.x + px) * 4);
+                return Rgb{f[i], f[i + 1], f[i + 2]};
+            };
+            const auto differs = [](const Rgb& a, const Rgb& b) {
+                int most = 0;
+                for (int i = 0; i < 3; ++i)
+                    most = std::max(most, std::abs(a[i] - b[i]));
+                return most >= 60;
+            };
+            for (const auto& dir : dirs)
+                for (int steps = 1; steps < n; ++steps) {
+                    // Start near the edge the move runs to, so that long moves wrap.
+                    const int from = dir[0] + dir[1] > 0 ? n - 2 : 1;
+                    const int fr = dir[0] != 0 ? from : 2;
+                    const int fc = dir[1] != 0 ? from : 2;
+                    const int tr = ((fr + dir[0] * steps) % n + n) % n;
+                    const int tc = ((fc + dir[1] * steps) % n + n) % n;
+                    const hint::HintMove move = hint::shiftMove(fr, fc, tr, tc);
+                    const Cell centre{n / 2, n / 2};
+                    board_effects::HintOverlay o =
+                        board_effects::PlaceHint(move, centre, n, Cell{tr, tc});
+                    const std::string name =
+                        std::to_string(n) + "x" + std::to_string(n) + " from " +
+                        std::to_string(fr) + "," + std::to_string(fc) + " to " +
+                        std::to_string(tr) + "," + std::to_string(tc) + " on " +
+                        std::to_string(tile[0]) + "," + std::to_string(tile[1]) + "," +
+                        std::to_string(tile[2]);
+                    ASSERT_EQ(o.kind, board_effects::HintOverlay::Arrow) << name;
+                    ASSERT_GE(o.length, 1) << name;
+                    const double s = 2.0 / n;
+                    const int a = static_cast<int>(o.angle);
+                    const double ux = a == 0 ? 1.0 : a == 180 ? -1.0 : 0.0;
+                    const double uy = a == 90 ? 1.0 : a == 270 ? -1.0 : 0.0;
+                    const double x0 = o.xCentre;
+                    const double y0 = (o.yBottom + o.yTop) / 2.0;
+                    // A point t cells along the arrow and w cells across it.
+                    const auto point = [&](const std::vector<unsigned char>& f, double t,
+                                           double w) {
+                        return at(f, x0 + (ux * t - uy * w) * s, y0 + (uy * t + ux * w) * s);
+                    };
+
+                    // The board as the canvas draws it, then the hint's marks as its
+                    // paint draws them (the viewport still on the board).
+                    const auto draw = [&](const board_effects::HintOverlay& marks) {
+                        Render();
+                        board_effects::DrawHintMarks(marks, n,
+                                                     win->boardTextures().Name("cross.png"));
+                        glFinish();
+                        return Frame();
+                    };
+                    board_effects::HintOverlay ringOnly = o;
+                    ringOnly.length = 0;
+                    const std::vector<unsigned char> without = draw(ringOnly);
+                    for (const double glow : {0.0, 1.0}) {
+                        o.glow = glow;
+                        const std::vector<unsigned char> with = draw(o);
+                        const std::string what = name + " glow " + std::to_string(glow);
+                        for (double t = 0.0; t <= o.length - 0.05; t += 0.1) {
+                            bool seen = false;
+                            // Somewhere across its width: the body, or the rim around it.
+                            for (double w = -0.35; w <= 0.36; w += 0.05)
+                                seen = seen || differs(point(with, t, w), point(without, t, w));
+                            EXPECT_TRUE(seen) << what << ": not seen " << t << " cells along";
+                        }
+                        for (const double w : {-0.25, 0.25}) {
+                            EXPECT_TRUE(differs(point(with, o.length - 0.3, w),
+                                                point(without, o.length - 0.3, w)))
+                                << what << ": no head at the target";
+                        }
+                        for (const double w : {-0.15, 0.0, 0.15}) {
+                            EXPECT_FALSE(differs(point(with, o.length + 0.3, w),
+                                                 point(without, o.length + 0.3, w)))
+                                << what << ": drawn past the tip";
+                        }
+                        if (o.length >= 2) {
+                            for (const double w : {-0.3, 0.3}) {
+                                EXPECT_FALSE(differs(point(with, 0.6, w), point(without, 0.6, w)))
+                                    << what << ": wide at the tail";
+                            }
+                        }
+                        if (HasFailure())
+                            return;
+                    }
+                }
+            delete frame;
+            frame = nullptr;
+        }
+    }
 }
 
 } // namespace
