@@ -21,6 +21,15 @@ bool MoveAllowed(int gameType, const Matrix& board, const Move& move)
     }
 }
 
+Move LineMove(int gameType, int n, Cell from, int dr, int dc)
+{
+    if (gameType == TypeZen)
+        return Move::Zen(from, Cell{WrapIndex(from.row + dr, n), WrapIndex(from.col + dc, n)});
+    if (dc != 0)
+        return Move::Row(from.row, dc);
+    return Move::Column(from.col, dr);
+}
+
 std::vector<Cell> PathTiles(const Matrix& board, const Matrix& alignedGoal, Cell cell)
 {
     const int n = static_cast<int>(board.size());

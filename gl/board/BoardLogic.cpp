@@ -415,16 +415,8 @@ void BoardLogic::DecideWay(bool rows, bool columns)
     }
     // The rules are asked with the move the drag would make by one cell: a drag they
     // refuse shows nothing and makes nothing.
-    const int n = N();
-    const Cell from{pressRow, pressColumn};
-    Move probe;
-    if (game_.gameType == TypeZen)
-        probe = Move::Zen(from, rowDrag ? Cell{from.row, WrapIndex(from.col + 1, n)}
-                                        : Cell{WrapIndex(from.row + 1, n), from.col});
-    else if (rowDrag)
-        probe = Move::Row(lineRow, 1);
-    else
-        probe = Move::Column(lineColumn, 1);
+    const Move probe = LineMove(game_.gameType, N(), Cell{pressRow, pressColumn}, rowDrag ? 0 : 1,
+                                rowDrag ? 1 : 0);
     if (!game_.MoveAllowed(probe)) {
         rowDrag = false;
         columnDrag = false;

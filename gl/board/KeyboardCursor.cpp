@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "Hint.h"
 #include "HintSlot.h"
+#include "MoveRules.h"
 
 bool KeyboardCursor::Ready() const
 {
@@ -74,17 +75,11 @@ void KeyboardCursor::Arrow(int dr, int dc, bool shift)
     const Game& game = logic_.game();
     const Matrix before = game.board;
     const Cell yy = logic_.YinYang();
-    const Cell to{WrapIndex(row + dr, n), WrapIndex(column + dc, n)};
-    Move move;
-    if (row == yy.row && column == yy.col)
-        move = Move::Torus(dc, dr);
-    else if (game.gameType == TypeZen)
-        // Every move of a zen game carries a tile onto the next one by the zen rule.
-        move = Move::Zen(Cell{row, column}, to);
-    else if (dc != 0)
-        move = Move::Row(row, dc);
-    else
-        move = Move::Column(column, dr);
+    // The yin-yang takes the whole torus along; a tile its line, or in a zen game its
+    // path by the zen rule. The game refuses what its type does not allow.
+    const Move move = row == yy.row && column == yy.col
+                          ? Move::Torus(dc, dr)
+                          : LineMove(game.gameType, n, Cell{row, column}, dr, dc);
     // The mouse's marks and tilt give way to the keys.
     logic_.ForgetHover();
     logic_.TakeBackgroundOf(row, column);
