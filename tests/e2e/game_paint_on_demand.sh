@@ -35,48 +35,61 @@ read -r x0 y0 <<<"$(gs_cell 0 2)"
 read -r x1 _ <<<"$(gs_cell 0 1)"
 c=$(gs_paint_lines)
 gs_drag_hold "$x0" "$y0" "$x1" "$y0"
-d=$(gs_paint_lines)
-dragged=$(gs_paints "$c" "$d" board)
+# A busy machine may hand the game the pointer's moves late: wait for their paints.
+for i in $(seq 100); do
+    dragged=$(gs_paints "$c" "$(gs_paint_lines)" board)
+    [ "$dragged" -lt 5 ] || break
+    sleep 0.1
+done
 echo "while dragging: $dragged board paints"
 [ "$dragged" -ge 5 ] || e2e_fail "only $dragged board paints while a row was dragged"
 
 # The win: the end-of-game picture blinks (the board keeps painting for a few seconds),
-# then it rests on its first picture with the bonus card beside it.
+# then it rests on its first picture with the bonus card beside it. The board is filmed,
+# ten pictures a second, for six seconds from its first paint after the release: however
+# late a busy machine shows the blink, the film holds it. Then the board comes to rest:
+# it has not painted for 1.5 s.
+read -r fx fy fw fh <<<"$(gs_region frame:)"
+e=$(gs_paint_lines)
 gs_release
 gs_move 5 5
-e=$(gs_paint_lines)
-# The two pictures take turns for about three seconds: sample them.
-for i in 1 2 3 4 5; do
-    sleep 0.4
-    e2e_screenshot "$E2E_WORK/blink$i.png"
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+released=$(now_ms)
+for i in $(seq 300); do
+    [ "$(gs_paints "$e" "$(gs_paint_lines)" board)" = 0 ] || break
+    sleep 0.05
 done
-f=$(gs_paint_lines)
-blinking=$(gs_paints "$e" "$f" board)
-echo "first 2 s after the win: $blinking board paints"
+mkdir -p "$E2E_WORK/film"
+ffmpeg -nostdin -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${fw}x${fh}" \
+    -i "$DISPLAY+$fx,$fy" -t 6 "$E2E_WORK/film/%03d.png" ||
+    e2e_fail "the board could not be filmed"
+seen=$e quiet_since=$(now_ms) settled=
+while [ -z "$settled" ]; do
+    sleep 0.1
+    lines=$(gs_paint_lines) now=$(now_ms)
+    [ "$(gs_paints "$seen" "$lines" board)" = 0 ] || quiet_since=$now
+    seen=$lines
+    ((now - quiet_since < 1500)) || settled=$((quiet_since - released))
+    ((now - released < 30000)) || e2e_fail "the board still paints 30 s after the win"
+done
+blinking=$(gs_paints "$e" "$seen" board)
+echo "after the win: $blinking board paints; the board rests about $((settled / 100))/10 s after the release"
 [ "$blinking" -ge 20 ] || e2e_fail "only $blinking board paints while the end picture blinks"
-# The tiles of the completed paths spin one after another and come to rest; then the
-# board asks for no more frames.
-settled=
-for i in $(seq 12); do
-    g=$(gs_paint_lines)
-    sleep 1.5
-    h=$(gs_paint_lines)
-    if [ "$(gs_paints "$g" "$h" board)" = 0 ]; then
-        settled=$i
+e2e_screenshot "$E2E_WORK/won.png"
+gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
+    e2e_fail "no end-of-game picture on the board"
+# Some picture of the film differs from the one the board rests on.
+convert "$E2E_WORK/won.png" -crop "${fw}x${fh}+${fx}+${fy}" +repage "$E2E_WORK/won-frame.png"
+frames=$(find "$E2E_WORK/film" -name '*.png' | sort)
+[ -n "$frames" ] || e2e_fail "the board could not be filmed"
+other=
+for frame in $frames; do
+    if gs_changed "$frame" "$E2E_WORK/won-frame.png" 0 0 "$fw" "$fh"; then
+        other=$frame
         break
     fi
 done
-[ -n "$settled" ] || e2e_fail "the board still paints 18 s after the win"
-echo "the board rests about $((20 + 15 * settled))/10 s after the win"
-e2e_screenshot "$E2E_WORK/won.png"
-read -r fx fy fw fh <<<"$(gs_region frame:)"
-gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
-    e2e_fail "no end-of-game picture on the board"
-other=
-for i in 1 2 3 4 5; do
-    gs_changed "$E2E_WORK/blink$i.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" && other=$i
-done
-[ -n "$other" ] || e2e_fail "the end-of-game picture did not blink"
+[ -n "$other" ] || e2e_fail "the end-of-game picture did not blink ($(wc -w <<<"$frames") pictures filmed)"
 read -r mx my mw mh <<<"$(gs_region menu:)"
 gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$mx" "$my" "$mw" "$mh" ||
     e2e_fail "no bonus card after the win"

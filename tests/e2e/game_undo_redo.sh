@@ -2,35 +2,42 @@
 # A row drag is counted as a move; undo puts the board back and redo makes the move again.
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare win
+gs_paint_log
+# Each screenshot waits until the board has been still for a second after the action's
+# paints, however slowly a busy machine animates it.
+settled() { gs_wait_still 30 "$1" 1000; }
 
 e2e_open_game game last
 gs_move 5 5
-sleep 1
+gs_wait_still 30 "" 1000
 e2e_screenshot "$E2E_WORK/start.png"
 
 # The top row one cell further to the right: away from the win.
 read -r x0 y0 <<<"$(gs_cell 0 1)"
 read -r x1 _ <<<"$(gs_cell 0 2)"
+p=$(gs_paint_lines)
 gs_drag "$x0" "$y0" "$x1" "$y0"
 gs_move 5 5
-# Long enough for the tile under the pointer to stop wobbling.
-sleep 2
+# Until the tile under the pointer has stopped wobbling.
+settled "$p"
 e2e_screenshot "$E2E_WORK/moved.png"
 gs_tiles_changed "$E2E_WORK/start.png" "$E2E_WORK/moved.png" ||
     e2e_fail "the drag did not move the row"
 
 read -r ux uy <<<"$(gs_point undo:)"
 read -r rx ry <<<"$(gs_point redo:)"
+p=$(gs_paint_lines)
 gs_click_at "$ux" "$uy"
 gs_move 5 5
-sleep 1
+settled "$p"
 e2e_screenshot "$E2E_WORK/undone.png"
 gs_tiles_changed "$E2E_WORK/start.png" "$E2E_WORK/undone.png" &&
     e2e_fail "undo did not restore the board"
 
+p=$(gs_paint_lines)
 gs_click_at "$rx" "$ry"
 gs_move 5 5
-sleep 1
+settled "$p"
 e2e_screenshot "$E2E_WORK/redone.png"
 gs_tiles_changed "$E2E_WORK/moved.png" "$E2E_WORK/redone.png" &&
     e2e_fail "redo did not make the move again"
@@ -39,10 +46,11 @@ gs_tiles_changed "$E2E_WORK/moved.png" "$E2E_WORK/redone.png" &&
 # acts, so the undo takes back the exchange and leaves the redone board.
 read -r yr yc <<<"$(gs_yin_yang)" || e2e_fail "no yin-yang found"
 read -r yx yy <<<"$(gs_cell "$yr" "$yc")"
+p=$(gs_paint_lines)
 xdotool mousemove "$yx" "$yy" click --repeat 2 --delay 80 1
 xdotool mousemove "$((ux - 3))" "$((uy - 2))" sleep 0.1 mousemove "$ux" "$uy" sleep 0.1 click 1
 gs_move 5 5
-sleep 2
+settled "$p"
 e2e_screenshot "$E2E_WORK/spin-undone.png"
 gs_tiles_changed "$E2E_WORK/redone.png" "$E2E_WORK/spin-undone.png" &&
     e2e_fail "undo during the exchange's spin left a board other than the one before it"

@@ -11,17 +11,20 @@ export GDK_SCALE=2
 gs_seed_one_move_from_win
 
 # Drags from X Y by DX DY with the left button and checks that the window WID moved by
-# exactly that much.
+# exactly that much (a busy machine may hand the game the pointer's last moves late: the
+# window gets ten seconds to arrive).
 moved_by_drag()
 {
-    local wid=$1 x=$2 y=$3 dx=$4 dy=$5 what=$6 x0 y0
+    local wid=$1 x=$2 y=$3 dx=$4 dy=$5 what=$6 x0 y0 i
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     x0=$X y0=$Y
     gs_drag "$x" "$y" $((x + dx)) $((y + dy))
-    sleep 0.3
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    [ "$((X - x0)) $((Y - y0))" = "$dx $dy" ] ||
-        e2e_fail "$what moved by $((X - x0)) $((Y - y0)), not by the drag's $dx $dy"
+    for i in $(seq 100); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        [ "$((X - x0)) $((Y - y0))" != "$dx $dy" ] || return 0
+        sleep 0.1
+    done
+    e2e_fail "$what moved by $((X - x0)) $((Y - y0)), not by the drag's $dx $dy"
 }
 
 e2e_start game

@@ -372,13 +372,14 @@ gs_paints()
 gs_paint_lines() { wc -l <"${GS_PAINT_LOG:-$(e2e_paint_log)}"; }
 
 # Waits, for at most S seconds (default 10), until the game window is still: neither the
-# board nor the whole window has painted for 0.4 s (a fade-in, a slide, a tilt has ended;
-# the game card, the clock and the hint's blink paint only their own places and do not
-# count). With FROM (a gs_paint_lines taken before an action), only once the window has
-# painted again after it: the action's effect has begun before its end is waited for.
+# board nor the whole window has painted for QUIET milliseconds (default 400: a fade-in, a
+# slide, a tilt has ended; the game card, the clock and the hint's blink paint only their
+# own places and do not count). With FROM (a gs_paint_lines taken before an action), only
+# once the window has painted again after it: the action's effect has begun before its end
+# is waited for.
 gs_wait_still()
 {
-    local seconds=${1:-10} from=${2:-} log n last=-1 now since end
+    local seconds=${1:-10} from=${2:-} quiet=${3:-400} log n last=-1 now since end
     log=$(e2e_paint_log)
     now=$(($(date +%s%N) / 1000000))
     end=$((now + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 }')))
@@ -388,7 +389,7 @@ gs_wait_still()
                 END { print n + 0 }' "$log" 2>/dev/null)
         if [ "$n" != "$last" ]; then
             last=$n since=$now
-        elif ((now - since >= 400)) && { [ -z "$from" ] || ((n > 0)); }; then
+        elif ((now - since >= quiet)) && { [ -z "$from" ] || ((n > 0)); }; then
             return 0
         fi
         sleep 0.05
