@@ -683,6 +683,7 @@ class Search {
           deadline_(Clock::now() + limits.budget)
     {
         depth_ = table_ ? table_->depth() : 0;
+        buffers_.resize(MaxDepth);
     }
 
     bool stopped() const { return stopped_; }
@@ -762,6 +763,7 @@ class Search {
 
   private:
     static constexpr int Found = -1;
+    static constexpr int MaxDepth = 256;
 
     bool timeUp()
     {
@@ -791,7 +793,7 @@ class Search {
 
     int dfs(const Board& b, int g, int bound, Step prev, bool hasPrev)
     {
-        if (timeUp())
+        if (timeUp() || g >= MaxDepth)
             return 1 << 20;
         int exact = -1;
         const int f = g + h(b, exact);
@@ -802,7 +804,8 @@ class Search {
         if (f > bound)
             return f;
         int next = 1 << 20;
-        std::vector<Step> steps;
+        // One buffer per depth: the search allocates nothing once it runs.
+        std::vector<Step>& steps = buffers_[static_cast<std::size_t>(g)];
         Board variant = b;
         for (int x = 0; x < 2; ++x) {
             if (x == 1) {
@@ -842,6 +845,7 @@ class Search {
     bool stopped_ = false;
     std::uint64_t nodes_ = 0;
     std::vector<Step> path_;
+    std::vector<std::vector<Step>> buffers_;
 };
 
 bool SolvesBoard(Matrix board, const std::vector<Move>& moves, int gameType)
