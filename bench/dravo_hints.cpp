@@ -3,6 +3,7 @@
 #include "HintPlayer.h"
 #include "HintSlot.h"
 #include "PathModel.h"
+#include "Shortest.h"
 #include "StdRandom.h"
 #include "TraceLog.h"
 
@@ -11,6 +12,7 @@
 #include <wx/fileconf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -29,12 +31,16 @@ struct Options {
     unsigned long seed = 1;
     bool printStart = false;
     std::string boardFile;
+    bool shortest = false;
+    long budgetMs = 1000;
+    bool tableOnly = false;
 };
 
 void usage()
 {
     std::cerr << "usage: dravo-hints [--size 3|5|7|11|13] [--type basic|fixed|hidden|zen]\n"
-                 "                   [--games K] [--seed S] [--print-start] [--board FILE]\n";
+                 "                   [--games K] [--seed S] [--print-start] [--board FILE]\n"
+                 "                   [--style paths|shortest] [--budget MS] [--table]\n";
 }
 
 std::optional<int> typeOf(const std::string& name)
@@ -74,6 +80,10 @@ bool parse(int argc, char** argv, Options& o)
             o.printStart = true;
             continue;
         }
+        if (arg == "--table") {
+            o.tableOnly = true;
+            continue;
+        }
         const auto v = value();
         if (!v)
             return false;
@@ -94,6 +104,13 @@ bool parse(int argc, char** argv, Options& o)
                 return false;
         } else if (arg == "--board") {
             o.boardFile = *v;
+        } else if (arg == "--style") {
+            if (*v != "paths" && *v != "shortest")
+                return false;
+            o.shortest = *v == "shortest";
+        } else if (arg == "--budget") {
+            if (!parseNumber(*v, o.budgetMs, 1L, 3600000L))
+                return false;
         } else {
             return false;
         }
@@ -153,6 +170,89 @@ bool validPosition(const Matrix& m, int type, std::string& why)
     return true;
 }
 
+// The process's peak resident memory in kB, from /proc (0 where there is none).
+long peakKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Plays every deal by the shortest plan, made once per deal with the reversed scramble
+// as the known solution, and reports moves, proofs and planning time.
+int playShortest(const Options& o, Game& game, StdRandom& random, TestClock& clock,
+                 RecordingHost& host)
+{
+    using namespace hint::shortest;
+    long solved = 0;
+    long stalled = 0;
+    long proven = 0;
+    long worse = 0;
+    long totalMoves = 0;
+    int maxMoves = 0;
+    double totalMs = 0;
+    double maxMs = 0;
+    for (long g = 0; g < o.games; ++g) {
+        const unsigned seed = static_cast<unsigned>(o.seed + static_cast<unsigned long>(g));
+        random.Reseed(seed);
+        clock.wallSeconds = seed;
+        host.clear();
+        game.NewGame(o.size);
+        if (o.printStart)
+            std::cout << boardText(game.board);
+        const std::vector<Move> reversed = Reversed(game.scrambleMoves, static_cast<int>(o.size));
+        Limits limits;
+        limits.budget = std::chrono::milliseconds(o.budgetMs);
+        const auto begin = std::chrono::steady_clock::now();
+        const Plan plan = PlanShortest(game.board, o.type, reversed, limits);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
+        std::string why;
+        for (const Move& m : plan.moves) {
+            if (!game.MoveAllowed(m)) {
+                why = "a planned move is not allowed";
+                break;
+            }
+            game.PlayMove(m);
+        }
+        const bool won = game.won;
+        if (won && why.empty()) {
+            ++solved;
+            totalMoves += game.moveCount;
+            maxMoves = std::max(maxMoves, game.moveCount);
+        } else {
+            ++stalled;
+            if (why.empty())
+                why = "the plan does not win";
+        }
+        proven += plan.proven ? 1 : 0;
+        // In FIXED and ZEN games the scramble is no solution a player could follow.
+        if (o.type != TypeFixed && o.type != TypeZen && game.moveCount > CountedMoves(reversed))
+            ++worse;
+        totalMs += ms;
+        maxMs = std::max(maxMs, ms);
+        char line[200];
+        std::snprintf(line, sizeof line, "seed %u %s moves %d %s lower %d ms %.0f", seed,
+                      won ? "solved" : "stalled", game.moveCount,
+                      plan.proven ? "proven" : "unproven", plan.lowerBound, ms);
+        std::cout << line << (why.empty() ? "" : " (" + why + ")") << "\n";
+    }
+    char summary[240];
+    std::snprintf(
+        summary, sizeof summary,
+        "solved %ld stalled %ld mean %.2f max %d proven %.1f%% plan-ms mean %.0f max %.0f "
+        "worse-than-scramble %ld peak-kB %ld",
+        solved, stalled, solved > 0 ? static_cast<double>(totalMoves) / solved : 0.0, maxMoves,
+        o.games > 0 ? 100.0 * proven / o.games : 0.0, o.games > 0 ? totalMs / o.games : 0.0, maxMs,
+        worse, peakKb());
+    std::cout << summary << std::endl;
+    return stalled == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +277,19 @@ int main(int argc, char** argv)
     hint::HintSlot slot(game, host.view);
     HintPlayer player(game, slot);
     game.gameType = o.type;
+
+    if (o.tableOnly) {
+        const long before = peakKb();
+        const auto table =
+            hint::shortest::NearGoalTable::For(static_cast<int>(o.size), o.type == TypeFixed);
+        std::cout << "size " << o.size << " depth " << table->depth() << " positions "
+                  << table->positions() << " bytes " << table->bytes() << " build-s "
+                  << table->buildSeconds() << " peak-kB before " << before << " after " << peakKb()
+                  << "\n";
+        return 0;
+    }
+    if (o.shortest && o.boardFile.empty())
+        return playShortest(o, game, random, clock, host);
 
     if (!o.boardFile.empty()) {
         std::ifstream in(o.boardFile);

@@ -216,6 +216,7 @@ void Game::NewGame(unsigned n)
     missingValues.clear();
     completedColours.clear();
     startBoard = goalBoard;
+    scrambleMoves.clear();
     random_.Reseed(static_cast<unsigned>(clock_.WallSeconds()));
 
     const int side = static_cast<int>(n);
@@ -227,6 +228,8 @@ void Game::NewGame(unsigned n)
             startBoard.rotateRow(rowShift, r);
             const int columnShift = Draw(random_, side) + 1;
             startBoard.rotateColumn(columnShift, c);
+            scrambleMoves.push_back(Move::Row(r, rowShift));
+            scrambleMoves.push_back(Move::Column(c, columnShift));
         }
         board = startBoard;
     } while (CheckCompletion(true));
@@ -822,6 +825,7 @@ void Game::LoadGame()
         board = saved.board;
         goalBoard = saved.goalBoard;
         startBoard = saved.startBoard;
+        scrambleMoves.clear(); // the saved game does not keep how it was dealt
         moveCount = saved.moveCount;
         elapsedSeconds = saved.elapsedSeconds;
         if (gameType == TypeHidden)

@@ -73,6 +73,8 @@ class Game {
     // --- state (member names are shared with the rest of the program) ---
     Matrix goalBoard{1};
     Matrix startBoard{1};
+    // The shifts that dealt startBoard from the goal, in order (a saved game has none).
+    std::vector<Move> scrambleMoves;
     Matrix board{1};
     unsigned boardSize = 3;
     ColourTable colourTable;

@@ -1,0 +1,427 @@
+#include "Shortest.h"
+#include "GameTypes.h"
+#include "GoalBoard.h"
+#include "Matrix.h"
+#include "Move.h"
+#include "PathModel.h"
+#include "ShortestPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <numeric>
+#include <random>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace hint::shortest;
+
+std::string keyOf(const Matrix& m)
+{
+    std::string s;
+    const int n = static_cast<int>(m.size());
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            s.push_back(static_cast<char>('0' + m.at(r, c)));
+    return s;
+}
+
+// The board with its codes renamed in the order they first occur: every solved board
+// has the same one, and the rules do not care about the names.
+std::string renamedKeyOf(const Matrix& m)
+{
+    std::string s = keyOf(m);
+    char names[16] = {};
+    char next = '1';
+    for (char& ch : s)
+        if (ch != '0') {
+            char& name = names[ch - '0'];
+            if (name == 0)
+                name = next++;
+            ch = name;
+        }
+    return s;
+}
+
+// The moves a player can make on a normalised board, built from the game's own move
+// values (not from the planner's): shifts, and path moves where a path holds one code.
+std::vector<Move> playerMoves(const Matrix& b, bool fixedRules)
+{
+    const int n = static_cast<int>(b.size());
+    const int c = n / 2;
+    std::vector<Move> moves;
+    for (int line = 0; line < n; ++line) {
+        if (fixedRules && line == c)
+            continue;
+        for (int a = 1; a < n; ++a) {
+            moves.push_back(Move::Row(line, a));
+            moves.push_back(Move::Column(line, a));
+        }
+    }
+    const auto paths = hint::pathsOf(MakeGoalBoard(static_cast<unsigned>(n)));
+    auto byColumn = paths;
+    for (auto& p : byColumn)
+        std::stable_sort(p.begin(), p.end(), [](Cell x, Cell y) { return x.col < y.col; });
+    for (int p = 0; p <= n; ++p) {
+        const auto& cells = paths[static_cast<std::size_t>(p)];
+        const int code = b.at(cells.front().row, cells.front().col);
+        if (!std::all_of(cells.begin(), cells.end(),
+                         [&](Cell x) { return b.at(x.row, x.col) == code; }))
+            continue;
+        for (int q = 0; q <= n; ++q) {
+            if (q == p)
+                continue;
+            if (p != n && q != n) { // a row drag: never along the yin-yang's row
+                std::vector<int> amounts(static_cast<std::size_t>(n), 0);
+                for (std::size_t j = 0; j < cells.size(); ++j)
+                    amounts[static_cast<std::size_t>(cells[j].row)] +=
+                        paths[static_cast<std::size_t>(q)][j].col - cells[j].col;
+                moves.push_back(Move::Path(true, amounts));
+            }
+            if (p != 0 && q != 0) { // a column drag
+                std::vector<int> amounts(static_cast<std::size_t>(n), 0);
+                const auto& from = byColumn[static_cast<std::size_t>(p)];
+                const auto& to = byColumn[static_cast<std::size_t>(q)];
+                for (std::size_t j = 0; j < from.size(); ++j)
+                    amounts[static_cast<std::size_t>(from[j].col)] += to[j].row - from[j].row;
+                moves.push_back(Move::Path(false, amounts));
+            }
+        }
+    }
+    return moves;
+}
+
+// Plain breadth-first search over normalised boards with the exchange free, from the
+// given solved boards, up to maxDepth.
+std::unordered_map<std::string, int> plainDistances(const std::vector<Matrix>& sources,
+                                                    bool fixedRules, int maxDepth,
+                                                    std::string (*key)(const Matrix&) = keyOf,
+                                                    bool exchange = true)
+{
+    std::unordered_map<std::string, int> dist;
+    std::vector<Matrix> layer;
+    auto add = [&](const Matrix& m, int d, std::vector<Matrix>& into) {
+        Matrix x = m;
+        for (int i = 0; i < (exchange ? 2 : 1); ++i) {
+            if (dist.emplace(key(x), d).second)
+                into.push_back(x);
+            ApplyMove(x, Move::Exchange());
+        }
+    };
+    for (const Matrix& s : sources)
+        add(hint::normalise(s), 0, layer);
+    for (int d = 1; d <= maxDepth && !layer.empty(); ++d) {
+        std::vector<Matrix> next;
+        for (const Matrix& b : layer)
+            for (const Move& m : playerMoves(b, fixedRules)) {
+                Matrix child = b;
+                ApplyMove(child, m);
+                add(hint::normalise(child), d, next);
+            }
+        layer = std::move(next);
+    }
+    return dist;
+}
+
+Matrix fromKey(const std::string& key, int n)
+{
+    Matrix m(static_cast<unsigned>(n));
+    for (int i = 0; i < n * n; ++i)
+        m.at(i / n, i % n) = key[static_cast<std::size_t>(i)] - '0';
+    return m;
+}
+
+// Every solved 3x3 board: the goal with its codes renamed.
+std::vector<Matrix> solvedBoards(int n)
+{
+    const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+    std::vector<int> perm(static_cast<std::size_t>(n + 1));
+    std::iota(perm.begin(), perm.end(), 1);
+    std::vector<Matrix> out;
+    do {
+        Matrix m = goal;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                if (m.at(r, c) != 0)
+                    m.at(r, c) = perm[static_cast<std::size_t>(m.at(r, c) - 1)];
+        out.push_back(m);
+    } while (std::next_permutation(perm.begin(), perm.end()));
+    return out;
+}
+
+TEST(ShortestBound, NeverExceedsTheDistanceAndTheTableIsExactOnEvery3x3Position)
+{
+    for (bool fixedRules : {false, true}) {
+        SCOPED_TRACE(fixedRules ? "fixed" : "basic");
+        const auto exact = plainDistances(solvedBoards(3), fixedRules, 100);
+        const auto noExchange = plainDistances(solvedBoards(3), fixedRules, 100, keyOf, false);
+        // 8 tiles, two of each of four codes, around the yin-yang.
+        EXPECT_EQ(exact.size(), 2520u);
+        EXPECT_EQ(noExchange.size(), 2520u);
+        const auto table = NearGoalTable::For(3, fixedRules);
+        for (const auto& [key, d] : exact) {
+            const Matrix b = fromKey(key, 3);
+            ASSERT_LE(LineBound(b), noExchange.at(key)) << key;
+            ASSERT_EQ(table->distance(b), d) << key;
+            ASSERT_EQ(Solved(b), d == 0) << key;
+        }
+    }
+}
+
+// Every board one move beyond the boards at distance 2 is at distance 3 at most, and
+// exactly 3 when it is not among those found before.
+template <typename Check>
+void withinThreeMoves(const std::unordered_map<std::string, int>& dist, int n, bool exchange,
+                      Check check)
+{
+    for (const auto& [key, d] : dist) {
+        const Matrix b = fromKey(key, n);
+        check(b, d);
+        if (d != 2)
+            continue;
+        for (const Move& m : playerMoves(b, false)) {
+            Matrix child = b;
+            ApplyMove(child, m);
+            child = hint::normalise(child);
+            const auto it = dist.find(renamedKeyOf(child));
+            check(child, it == dist.end() ? 3 : it->second);
+            if (exchange) {
+                ApplyMove(child, Move::Exchange());
+                const auto other = dist.find(renamedKeyOf(child));
+                check(child, other == dist.end() ? 3 : other->second);
+            }
+        }
+    }
+}
+
+TEST(ShortestBound, NeverExceedsTheDistanceWithinThreeMovesOnLargerBoards)
+{
+    for (int n : {5, 7}) {
+        SCOPED_TRACE(n);
+        const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+        long checked = 0;
+        withinThreeMoves(plainDistances({goal}, false, 2, renamedKeyOf, false), n, false,
+                         [&](const Matrix& b, int d) {
+                             ++checked;
+                             ASSERT_LE(LineBound(b), d) << keyOf(b);
+                         });
+        EXPECT_GT(checked, 10000);
+    }
+}
+
+TEST(ShortestTable, MatchesAPlainSearchNearTheGoalOnLargerBoards)
+{
+    // 5x5 within three moves (all of its table and the boards one move beyond), 7x7
+    // within two.
+    for (int n : {5, 7}) {
+        SCOPED_TRACE(n);
+        const auto table = NearGoalTable::For(n, false);
+        ASSERT_GE(table->depth(), 2);
+        const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+        const auto dist = plainDistances({goal}, false, 2, renamedKeyOf, true);
+        auto check = [&](const Matrix& b, int d) {
+            ASSERT_EQ(table->distance(b), d <= table->depth() ? d : -1) << keyOf(b);
+        };
+        if (n == 5) {
+            withinThreeMoves(dist, n, true, check);
+        } else {
+            for (const auto& [key, d] : dist)
+                check(fromKey(key, n), d);
+        }
+    }
+}
+
+// A deal as the game makes it: 2N random shifts from the goal, or in zen games the
+// goal's codes shuffled over the paths and the torus shifted.
+struct Deal {
+    Matrix board{1};
+    std::vector<Move> scramble;
+};
+
+Deal deal(int n, int type, std::mt19937& rng)
+{
+    Deal d;
+    const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+    d.board = goal;
+    std::uniform_int_distribution<int> any(0, n - 1);
+    if (type == TypeZen) {
+        std::vector<int> perm(static_cast<std::size_t>(n + 1));
+        std::iota(perm.begin(), perm.end(), 1);
+        do
+            std::shuffle(perm.begin(), perm.end(), rng);
+        while (std::is_sorted(perm.begin(), perm.end()));
+        const auto paths = hint::pathsOf(goal);
+        for (int k = 0; k <= n; ++k)
+            for (Cell c : paths[static_cast<std::size_t>(k)])
+                d.board.at(c.row, c.col) = perm[static_cast<std::size_t>(k)];
+        ApplyMove(d.board, Move::Torus(any(rng), any(rng)));
+        return d;
+    }
+    do {
+        for (int pass = 0; pass < n; ++pass) {
+            d.scramble.push_back(Move::Row(any(rng), any(rng) + 1));
+            d.scramble.push_back(Move::Column(any(rng), any(rng) + 1));
+            ApplyMove(d.board, d.scramble[d.scramble.size() - 2]);
+            ApplyMove(d.board, d.scramble.back());
+        }
+    } while (Solved(d.board));
+    return d;
+}
+
+// Replays the plan through the game's moves: every move is one the type's rules allow,
+// and the board ends solved.
+void expectPlayable(const Matrix& start, int type, const Plan& plan)
+{
+    Matrix b = start;
+    const int n = static_cast<int>(b.size());
+    for (const Move& m : plan.moves) {
+        const bool lockedLine = SlidesYinYangLine(b, m);
+        switch (m.kind) {
+        case MoveKind::ZenMove:
+            EXPECT_EQ(type, TypeZen);
+            EXPECT_FALSE(lockedLine);
+            break;
+        case MoveKind::YinYangExchange:
+            break;
+        case MoveKind::PathMove: {
+            EXPECT_NE(type, TypeZen);
+            EXPECT_FALSE(lockedLine);
+            // A path move drags a path that holds one code.
+            const Matrix centred = hint::normalise(b);
+            const auto paths = hint::pathsOf(MakeGoalBoard(static_cast<unsigned>(n)));
+            EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [&](const auto& p) {
+                return std::all_of(p.begin(), p.end(), [&](Cell c) {
+                    return centred.at(c.row, c.col) == centred.at(p[0].row, p[0].col);
+                });
+            }));
+            break;
+        }
+        case MoveKind::RowShift:
+        case MoveKind::ColumnShift:
+            EXPECT_NE(type, TypeZen);
+            if (type == TypeFixed) {
+                EXPECT_FALSE(lockedLine);
+            }
+            break;
+        default:
+            ADD_FAILURE() << "unexpected move kind " << static_cast<int>(m.kind);
+        }
+        ApplyMove(b, m);
+    }
+    EXPECT_TRUE(type == TypeZen ? ZenSolved(b) : Solved(b));
+    EXPECT_EQ(plan.length, CountedMoves(plan.moves));
+}
+
+TEST(ShortestPlan, SolvesDealsWithinTheRulesOfEachType)
+{
+    const auto exact3 = plainDistances(solvedBoards(3), false, 100);
+    const auto exact3Fixed = plainDistances(solvedBoards(3), true, 100);
+    for (int type : {TypeBasic, TypeFixed, TypeHidden, TypeZen})
+        for (int n : {3, 5, 7})
+            for (unsigned seed : {1u, 2u}) {
+                SCOPED_TRACE("type " + std::to_string(type) + " size " + std::to_string(n) +
+                             " seed " + std::to_string(seed));
+                std::mt19937 rng(seed);
+                const Deal d = deal(n, type, rng);
+                Limits limits;
+                limits.budget = std::chrono::milliseconds(100);
+                // Half the deals come with the reversed scramble, half with nothing known.
+                const std::vector<Move> known =
+                    seed % 2 ? Reversed(d.scramble, n) : std::vector<Move>{};
+                const Plan plan = PlanShortest(d.board, type, known, limits);
+                expectPlayable(d.board, type, plan);
+                // In FIXED games the scramble may slide the yin-yang's lines.
+                if (!known.empty() && type != TypeFixed) {
+                    EXPECT_LE(plan.length, CountedMoves(known));
+                }
+                EXPECT_LE(plan.lowerBound, plan.length);
+                if (n == 3 || type == TypeZen) {
+                    EXPECT_TRUE(plan.proven);
+                }
+                if (n == 3 && type != TypeZen) {
+                    const auto& exact = type == TypeFixed ? exact3Fixed : exact3;
+                    EXPECT_EQ(plan.length, exact.at(keyOf(hint::normalise(d.board))));
+                }
+            }
+}
+
+TEST(ShortestPlan, ZenPlansMatchAPlainSearchOverZenMoves)
+{
+    // Zen moves carry one code onto another along the row (column) next to the yin-yang.
+    for (int n : {3, 5}) {
+        const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+        const int c = n / 2;
+        std::unordered_map<std::string, int> dist;
+        std::deque<std::pair<Matrix, int>> queue{{goal, 0}};
+        dist[keyOf(goal)] = 0;
+        while (!queue.empty()) {
+            auto [b, d] = queue.front();
+            queue.pop_front();
+            std::vector<std::pair<Move, int>> moves{{Move::Exchange(), 0}};
+            for (int k = 0; k < n; ++k) {
+                moves.push_back({Move::Zen({c + 1, c}, {c + 1, k}), 1});
+                moves.push_back({Move::Zen({c, c + 1}, {k, c + 1}), 1});
+            }
+            for (const auto& [m, cost] : moves) {
+                Matrix child = b;
+                ApplyMove(child, m);
+                const std::string k = keyOf(child);
+                const auto it = dist.find(k);
+                if (it != dist.end() && it->second <= d + cost)
+                    continue;
+                dist[k] = d + cost;
+                if (cost == 0)
+                    queue.push_front({child, d});
+                else
+                    queue.push_back({child, d + 1});
+            }
+        }
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            std::mt19937 rng(seed);
+            const Deal deal0 = deal(n, TypeZen, rng);
+            const Plan plan = PlanShortest(deal0.board, TypeZen, {}, Limits{});
+            expectPlayable(deal0.board, TypeZen, plan);
+            EXPECT_EQ(plan.length, dist.at(keyOf(hint::normalise(deal0.board))))
+                << "size " << n << " seed " << seed;
+        }
+    }
+}
+
+TEST(ShortestPlanner, APlayersMoveCancelsThePlanAndPlansFromTheNewBoard)
+{
+    std::mt19937 rng(7);
+    const Deal d = deal(7, TypeBasic, rng);
+    // A budget far beyond any test: only cancelling ends the first plan early.
+    hint::ShortestPlanner planner(std::chrono::minutes(10));
+    planner.start(d.board, TypeBasic, {});
+    Matrix moved = d.board;
+    ApplyMove(moved, Move::Row(0, 1));
+    std::vector<Move> known{Move::Row(0, -1)};
+    for (const Move& m : Reversed(d.scramble, 7))
+        known.push_back(m);
+    planner.start(moved, TypeBasic, known);
+    planner.cancel();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (planner.busy() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(planner.busy());
+    EXPECT_FALSE(planner.result().ready);
+
+    // Planned again from the moved board, a short budget gives a plan for that board.
+    hint::ShortestPlanner quick(std::chrono::milliseconds(50));
+    quick.start(d.board, TypeBasic, {});
+    quick.start(moved, TypeBasic, known);
+    const auto r = quick.wait();
+    ASSERT_TRUE(r.ready);
+    EXPECT_EQ(r.board, moved);
+    expectPlayable(moved, TypeBasic, r.plan);
+    EXPECT_LE(r.plan.length, CountedMoves(known));
+}
+
+} // namespace
