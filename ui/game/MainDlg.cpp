@@ -232,8 +232,11 @@ bool MainDlg::ApplyLayout()
     help->rect = p.stat;
     helpPrevious->rect = p.helpPrevious;
     helpNext->rect = p.helpNext;
+    help->previousPlace = p.helpPrevious;
+    help->nextPlace = p.helpNext;
     setup->rect = p.setup;
-    const LayoutRect boxes[] = {LayoutRect{}, p.setupSound, p.setupFullScreen, p.setupAutoHint};
+    // In the order of GlSetup::Option.
+    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint};
     for (std::size_t i = 0; i < 4; ++i) {
         setup->hoverBoxes[i]->rect = boxes[i];
         setup->tickBoxes[i]->rect = boxes[i];
