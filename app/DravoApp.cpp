@@ -201,9 +201,10 @@ bool DravoApp::OnInit()
     // 11.
     windows_->PrepareContextHelp();
 
-    // 12. The game begins without music until the player switches it on (the stored
-    //     setting stays as it is).
-    game_->musicOn = false;
+    // 12. The music follows its setting, as the other options do: the setup page shows it
+    //     and switches it, and the choice is kept for the next run.
+    if (game_->musicOn)
+        StartMusic();
 
     // 13. The main window; the program ends when it is destroyed.
     wxWindow* top = windows_->CreateMainWindow();

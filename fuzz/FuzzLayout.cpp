@@ -81,9 +81,10 @@ void CheckFit(const LayoutMap& map, int width, int height)
     LayoutMap windowed = map;
     FitLayoutToScreen(windowed, false, width, height);
     const LayoutRect background = windowed["background:"];
-    // Only the background moves in a window, and it keeps its size.
+    // Only the background moves in a window, and it keeps its size; the design's place in
+    // the window is added.
     for (const auto& [key, r] : windowed) {
-        if (key == "background:")
+        if (key == "background:" || key == CanvasKey)
             continue;
         FUZZ_CHECK(map.at(key) == r);
     }

@@ -34,6 +34,14 @@ void DrawText(BitmapFont& font, const std::string& text)
     glEnd();
 }
 
+void DrawFittedText(BitmapFont& font, const std::string& text, double roomWidth)
+{
+    const double k = TextFitScale(text.size(), roomWidth);
+    glTranslated(0.0, (1.0 - k) / 2.0, 0.0);
+    glScaled(k, k, 1.0);
+    DrawText(font, text);
+}
+
 void DrawTileQuad(double a, double angleDegrees)
 {
     const double k = -(a / 8.0) * std::sin(angleDegrees / 57.296);

@@ -30,6 +30,6 @@ void TextLabel::Draw(const std::string& text)
     const double scale = top - bottom;
     glScaled(scale, scale, scale);
     glColor3d(0.0, 0.0, 0.0);
-    DrawText(font, text);
+    DrawFittedText(font, text, scale > 0.0 ? (right - left) / scale : 0.0);
     glPopMatrix();
 }

@@ -8,7 +8,8 @@
 class wxWindow;
 
 // A line of black text in a pixel rectangle of a canvas that draws in the unit square.
-// The text is as high as the rectangle; each character takes half that height in width.
+// The text is as high as the rectangle; each character takes half that height in width. A
+// text too long for the rectangle is drawn smaller, so that it stays inside.
 class TextLabel {
   public:
     TextLabel(const wxWindow& canvas, const LayoutRect& pixels);

@@ -26,11 +26,17 @@ std::string HelpPager::PagePicture(const std::string& dataFolder, const std::str
     return FindDataFile(dataFolder, "Help/" + set + "/help" + std::to_string(page) + ".png");
 }
 
+bool HelpPager::HasPage(const std::string& dataFolder, int step) const
+{
+    const int other = page + step;
+    struct stat st {};
+    return other >= 1 && ::stat(PagePicture(dataFolder, pageSet, other).c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
 void HelpPager::TurnTo(const std::string& dataFolder, int newPage)
 {
-    struct stat st {};
-    if (newPage < 1 || ::stat(PagePicture(dataFolder, pageSet, newPage).c_str(), &st) != 0 ||
-        !S_ISREG(st.st_mode))
+    if (!HasPage(dataFolder, newPage - page))
         return;
     page = newPage;
     reloadPicture = true;

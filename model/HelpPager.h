@@ -15,6 +15,8 @@ class HelpPager {
     // Turns to the neighbour page when its picture exists in the data; otherwise stays.
     void Previous(const std::string& dataFolder);
     void Next(const std::string& dataFolder);
+    // Whether the page that far from the current one exists (-1 before, +1 after).
+    bool HasPage(const std::string& dataFolder, int step) const;
 
     // The picture of a page: Help/<set>/help<page>.png in the data folder, found without
     // regard to letter case.

@@ -27,7 +27,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "help"))
 
 from dravo_common import *  # noqa: E402,F401,F403
-import pages  # noqa: E402
+import pages
+import textmeasure  # noqa: E402
 
 SIZES = (3, 5, 7)
 TILE_PX = {3: 128, 5: 128, 7: 64}
@@ -309,7 +310,7 @@ def background_svg(n, L, colours):
             body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="none" stroke="%s" '
                      'stroke-dasharray="3 4" stroke-width="1.2"/>'
                      % (x + 6, y + i * cell + 6, w - 12, cell - 12, CARD_EDGE))
-        body += text(x + w / 2, y - 12, label, 10, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
+        body += text(x + w / 2, y - 12, label, 11, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
     # progress track
     x, y, w, h = L["bar:"]
     body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s"/>'
@@ -323,7 +324,7 @@ def background_svg(n, L, colours):
     body += bulb(x + w / 2, y + h / 2, w * 0.36, ACCENT)
     for key, label in (("undo:", "UNDO"), ("hint:", "HINT"), ("redo:", "REDO")):
         x, y, w, h = L[key]
-        body += text(x + w / 2, y + h + 16, label, 10, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
+        body += text(x + w / 2, y + h + 16, label, 11, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
     # game card (closed)
     x, y, w, h = L["matrix_menu:"]
     body += card(x, y, w, h)
@@ -509,7 +510,7 @@ def stat_svg(L):
     body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" stroke-width="1.5"/>'
              % (rx + 2, ry + 2, rw - 4, rh - 4, (rh - 4) / 2, WARM))
     body += text(rx + rw / 2, ry + rh / 2 + 5, "RESET", 13, fill=WARM, weight="bold", anchor="middle", spacing=2)
-    body += text(w / 2, h - 8, "click the card to close", 10.5, fill=MUTED, anchor="middle")
+    body += text(w / 2, h - 8, "click the card to close", 11, fill=MUTED, anchor="middle")
     return svg(w, h, body)
 
 
@@ -533,7 +534,7 @@ def bonus_svg(L, title, sub):
     body = card(1, 1, w - 2, h - 2, shadow=None, fill="#FFFFFF", edge=GOLD)
     body += type_icon("T", 26, 20, 10, GOLD)
     body += text(44, 26, title, 14, fill=INK, weight="bold", spacing=1.5)
-    body += text(w - 14, 26, sub, 10.5, fill=MUTED, anchor="end")
+    body += text(w - 14, 26, sub, 11, fill=MUTED, anchor="end")
     rows = (("bonus_basic:", "Basic bonus"), ("bonus_time:", "Time bonus"),
             ("bonus_moves:", "Moves bonus"), ("bonus_total:", "Total"))
     for key, label in rows:
@@ -558,7 +559,7 @@ def hintbg_svg(L):
     body += text(tx + 28, 32, "HINT", 14, fill=ACCENT, weight="bold", spacing=2)
     body += text(tx, 56, "Move the tile along the", 12, fill=INK)
     body += text(tx, 72, "arrow on the board.", 12, fill=INK)
-    body += text(tx, oy - 8, "STEPS", 9.5, fill=MUTED, weight="bold", spacing=1.2)
+    body += text(tx, oy - 8, "STEPS", 11, fill=MUTED, weight="bold", spacing=1.2)
     return svg(w, h, orient(body, w, h, "flip"))
 
 
@@ -664,23 +665,29 @@ def checkbox_svg(kind):
     return svg(S, S, orient(body, S, S, "flip"))
 
 
+# The options of the setup page, top to bottom: layout key, label, what it does. A row
+# shows only when the layout places its box; the layout keeps rows free for more options.
+SETUP_ROWS = (("setup-sound:", "Sound effects", "clicks, slides and chimes"),
+              ("setup-music:", "Music", "a tune while you play"),
+              ("setup-full-screen:", "Full screen", "the game screen fills the screen"),
+              ("setup-autohint:", "Automatic hint", "a hint when you pause"))
+
+
 def setup_svg(L):
     x0, y0, w, h = L["setup:"]
     body = card(1, 1, w - 2, h - 2, shadow=None, fill=CARD, edge=ACCENT)
-    body += text(20, 34, "SETUP", 16, fill=ACCENT, weight="bold", spacing=2)
+    body += text(20, 32, "SETUP", 16, fill=ACCENT, weight="bold", spacing=2)
     body += menu_icon(0, w - 34, 26, 10, WARM)
-    rows = (("setup-sound:", "Sound effects", "clicks, slides and chimes"),
-            ("setup-full-screen:", "Full screen", "stretch the game screen"),
-            ("setup-autohint:", "Automatic hint", "a hint when you pause"))
-    for key, label, sub in rows:
+    for key, label, sub in SETUP_ROWS:
+        if key not in L:
+            continue
         bx, by, bw, bh = L[key]
-        body += text(20, by + 17, label, 15, fill=INK, weight="bold")
-        body += text(20, by + 35, sub, 11.5, fill=MUTED)
+        body += text(20, by + bh / 2 - 2, label, 14, fill=INK, weight="bold")
+        body += text(20, by + bh / 2 + 13, sub, 11, fill=MUTED)
         body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
                  % (bx + 2, by + 2, bw - 4, bh - 4, CARD_EDGE))
-    body += text(20, h - 44, "Music plays while the game runs; it is", 11.5, fill=MUTED)
-    body += text(20, h - 28, "switched on and off on the closing screen.", 11.5, fill=MUTED)
-    body += text(w / 2, h - 8, "move the pointer away to close", 10.5, fill=MUTED, anchor="middle")
+    body += text(w / 2, h - 10, "click a box to switch; move the pointer away to close", 11,
+                 fill=MUTED, anchor="middle")
     return svg(w, h, body)
 
 
@@ -735,15 +742,16 @@ def start_svg(L, with_card=True):
     body += text(tx + tw / 2, ty + th + 56, "slide \u00b7 wrap \u00b7 match", 15, fill=MUTED, anchor="middle", spacing=2)
     if with_card:
         nx, ny, nw, nh = L["name:"]
-        body += card(nx - 30, ny - 96, 400, 300)
+        body += card(nx - 30, ny - 96, 400, 336)
         body += text(nx, ny - 52, "Welcome", 26, fill=INK, weight="bold")
-        body += text(nx, ny - 22, "Type your name (letters and digits):", 14, fill=MUTED)
+        body += text(nx, ny - 22, "Type your name (up to 8 letters and digits):", 14, fill=MUTED)
         body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
                  % (nx - 10, ny - 6, nw + 20, nh + 12, ACCENT))
-        gx, gy, gw, gh = L["new_game:"]
-        body += text(nx, gy + gh + 34, "Your name keeps your statistics and", 12.5, fill=MUTED)
-        body += text(nx, gy + gh + 52, "your last game. Space skips the intro.", 12.5, fill=MUTED)
-    body += text(W - 24, H - 20, "\u00a9 Dravo Game", 11, fill=MUTED, anchor="end")
+        # Under the line kept for the message about LAST GAME.
+        mx, my, mw, mh = L["message:"]
+        body += text(nx, my + mh + 24, "Your name keeps your statistics and", 12.5, fill=MUTED)
+        body += text(nx, my + mh + 42, "your last game apart from other players.", 12.5, fill=MUTED)
+    body += text(W - 24, H - 20, "\u00a9 Dravo Game", 11.5, fill=MUTED, anchor="end")
     return defs, body, W, H
 
 
@@ -772,8 +780,8 @@ def exit_svg(L):
     body += text(cx, cy - 24, "Credits", 24, fill=INK, weight="bold")
     body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="#FFFFFF" stroke="%s"/>'
              % (cx - 4, cy - 4, cw + 8, ch + 8, CARD_EDGE))
-    wx, wy, ww, wh = L["www:"]
-    body += text(cx, wy + wh + 30, "Click anywhere else to leave.", 13, fill=MUTED)
+    mx, my, mw, mh = L["message:"]
+    body += text(cx, my + mh + 22, "Click anywhere else to leave.", 13, fill=MUTED)
     return svg(W, H, body, defs)
 
 
@@ -847,12 +855,12 @@ def about_svg():
 
 # ---------------------------------------------------------------- help pages
 
-def wrap(s, size, width):
-    avg = 0.58 * size
+def wrap(s, size, width, weight="normal"):
+    """Lines of s, each no wider than width when drawn at size (measured in the font)."""
     words, lines, cur = s.split(), [], ""
     for w in words:
         cand = (cur + " " + w).strip()
-        if len(cand) * avg > width and cur:
+        if textmeasure.width(cand, size, weight) > width and cur:
             lines.append(cur)
             cur = w
         else:
@@ -898,39 +906,71 @@ def help_diagram(kind, x, y, s):
     return ""
 
 
-def help_page_svg(L, title, paras, diagram, page_no, total, context=False):
+# The help card: text from HELP_TOP down to the footer band, whose corners hold the page
+# turning buttons (shown under the pointer) and whose middle holds the footer line.
+HELP_TOP = 56
+HELP_FOOTER = 34
+HELP_SIZE, HELP_LINE, HELP_GAP = 12, 15.5, 6
+HELP_MARGIN = 20
+HELP_DIAGRAM = 70
+
+
+def help_pages(L, paras, diagram):
+    """Lays a help text out on as many cards as it needs. Returns a list of pages, each a
+    list of ("line", x, y, text) and ("bullet", x, y) items, and the page that shows the
+    diagram (with the y below which it may go, for the diagrams under the text)."""
+    x0, y0, W, H = L["stat:"]
+    bottom = H - HELP_FOOTER
+    width = W - 2 * HELP_MARGIN
+    pages, items, y = [], [], HELP_TOP
+    side = HELP_DIAGRAM + 10 if diagram == "paths" else 0
+    for p in paras:
+        bullet = p.startswith("* ")
+        body = p[2:] if bullet else p
+        indent = 12 if bullet else 0
+        # Beside the corner diagram of the first page the lines are shorter.
+        words, lines, yy = body.split(), [], y
+        while words:
+            room = width - indent - (side if not pages and yy < HELP_TOP - 10 + HELP_DIAGRAM else 0)
+            line = wrap(" ".join(words), HELP_SIZE, room)[0]
+            lines.append(line)
+            words = words[len(line.split()):]
+            yy += HELP_LINE
+        need = len(lines) * HELP_LINE
+        if y + need > bottom and items:
+            pages.append(items)
+            items, y = [], HELP_TOP
+        for k, ln in enumerate(lines):
+            if bullet and k == 0:
+                items.append(("bullet", HELP_MARGIN + 3, y + 8))
+            y += HELP_LINE
+            items.append(("line", HELP_MARGIN + indent, y, ln))
+        y += HELP_GAP
+    pages.append(items)
+    return pages, y
+
+
+def help_page_svg(L, title, items, diagram, page_no, total, end_y, context=False):
     x0, y0, W, H = L["stat:"]
     body = card(1, 1, W - 2, H - 2, shadow=None, fill=CARD, edge=ACCENT)
     defs = ('<marker id="ah" markerWidth="8" markerHeight="8" refX="4" refY="4" orient="auto">'
             '<path d="M0,0 L8,4 L0,8 Z" fill="%s"/></marker>' % WARM)
-    body += text(20, 34, title, 17, fill=ACCENT, weight="bold")
+    body += text(HELP_MARGIN, 34, title, 17, fill=ACCENT, weight="bold")
     if not context:
-        body += text(W - 18, 32, "%d / %d" % (page_no, total), 11, fill=MUTED, anchor="end")
-    y = 56
-    size, lh = 12, 15.5
-    left, width = 20, W - 40
-    dsize = 0
-    if diagram in ("paths",):
-        dsize = 70
-        body += help_diagram(diagram, W - 20 - dsize, 46, dsize)
-    for p in paras:
-        bullet = p.startswith("* ")
-        s = p[2:] if bullet else p
-        indent = 12 if bullet else 0
-        avail = width - indent - (dsize + 10 if y < 46 + dsize + 6 and dsize else 0)
-        lines = wrap(s, size, avail)
-        for k, ln in enumerate(lines):
-            if bullet and k == 0:
-                body += '<circle cx="%g" cy="%g" r="2.6" fill="%s"/>' % (left + 3, y + 8, WARM)
-            y += lh
-            body += text(left + indent, y, ln, size, fill=INK)
-            if dsize and y >= 46 + dsize + 6:
-                avail = width - indent
-        y += 6
-    if diagram in ("drag", "types", "hint") and y < H - 60:
-        body += help_diagram(diagram, W / 2 - 70, y + 4, 140)
-    footer = "point at the sides to turn the page" if not context else "move the pointer away to close"
-    body += text(W / 2, H - 10, footer, 10, fill=MUTED, anchor="middle")
+        body += text(W - 18, 32, "%d / %d" % (page_no, total), 11.5, fill=MUTED, anchor="end")
+    if diagram == "paths":
+        body += help_diagram(diagram, W - HELP_MARGIN - HELP_DIAGRAM, HELP_TOP - 10, HELP_DIAGRAM)
+    for item in items:
+        if item[0] == "bullet":
+            body += '<circle cx="%g" cy="%g" r="2.6" fill="%s"/>' % (item[1], item[2], WARM)
+        else:
+            body += text(item[1], item[2], item[3], HELP_SIZE, fill=INK)
+    if diagram in ("drag", "types", "hint") and end_y + 40 < H - HELP_FOOTER:
+        body += help_diagram(diagram, W / 2 - 70, end_y + 4, 140)
+    # The page turns where the pointer clicks; the card closes when the pointer leaves it.
+    footer = ("click a side to turn the page; point away to close" if not context
+              else "move the pointer away to close")
+    body += text(W / 2, H - 12, footer, 11.5, fill=MUTED, anchor="middle")
     return svg(W, H, body, defs)
 
 
@@ -943,17 +983,21 @@ def page_button_svg(L, kind):
         return svg(w, h, orient(body, w, h, "flip"))
     h = H
     left = kind == "prev"
+    # The button lights its side of the card faintly and shows its arrow in the footer
+    # band's corner, where no text is.
     defs = ('<linearGradient id="pg" x1="%d" y1="0" x2="%d" y2="0">'
-            '<stop offset="0" stop-color="%s" stop-opacity="0.28"/>'
+            '<stop offset="0" stop-color="%s" stop-opacity="0.16"/>'
             '<stop offset="1" stop-color="%s" stop-opacity="0"/></linearGradient>'
             % (0 if left else 1, 1 if left else 0, ACCENT, ACCENT))
-    cx = w * (0.4 if left else 0.6)
+    r = 12
+    cx = 8 + r if left else w - 8 - r
+    cy = h - HELP_FOOTER / 2 - 1
     d = -1 if left else 1
     body = ('<rect x="0" y="2" width="%g" height="%g" fill="url(#pg)"/>' % (w, h - 4) +
-            '<circle cx="%g" cy="%g" r="22" fill="%s"/>' % (cx, h / 2, ACCENT) +
-            '<path d="M%g,%g L%g,%g L%g,%g" fill="none" stroke="#FFFFFF" stroke-width="6" '
+            '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx, cy, r, ACCENT) +
+            '<path d="M%g,%g L%g,%g L%g,%g" fill="none" stroke="#FFFFFF" stroke-width="3.5" '
             'stroke-linecap="round" stroke-linejoin="round"/>'
-            % (cx - 5 * d, h / 2 - 11, cx + 6 * d, h / 2, cx - 5 * d, h / 2 + 11))
+            % (cx - 3 * d, cy - 6, cx + 3.5 * d, cy, cx - 3 * d, cy + 6))
     return svg(w, h, orient(body, w, h, "flip"), defs)
 
 
@@ -1045,11 +1089,23 @@ def main():
     R.add(out("Credits.png"), credits_svg())
     R.add(os.path.join(os.path.dirname(stage), "about.png"), about_svg())
 
-    total = len(pages.GENERAL)
-    for i, (stem, title, paras, diagram) in enumerate(pages.GENERAL, 1):
-        R.add(out("HELP", "GeneralHelp", "Help%d.png" % i), help_page_svg(L5, title, paras, diagram, i, total))
+    # A text longer than its card goes on over as many cards as it needs.
+    cards = []
+    for stem, title, paras, diagram in pages.GENERAL:
+        laid, end_y = help_pages(L5, paras, diagram)
+        for k, items in enumerate(laid):
+            last = k == len(laid) - 1
+            cards.append((title if k == 0 else title + " (more)", items,
+                          diagram if (k == 0 and diagram == "paths") or (last and diagram != "paths") else None,
+                          end_y if last else 0))
+    for i, (title, items, diagram, end_y) in enumerate(cards, 1):
+        R.add(out("HELP", "GeneralHelp", "Help%d.png" % i),
+              help_page_svg(L5, title, items, diagram, i, len(cards), end_y))
     stem, title, paras, diagram = pages.CONTEXT[0]
-    R.add(out("HELP", "ContextHelp", "Help51.png"), help_page_svg(L5, title, paras, diagram, 1, 1, context=True))
+    laid, end_y = help_pages(L5, paras, diagram)
+    assert len(laid) == 1, "the quick help must fit one card"
+    R.add(out("HELP", "ContextHelp", "Help51.png"),
+          help_page_svg(L5, title, laid[0], diagram, 1, 1, end_y, context=True))
     for folder in ("GeneralHelp", "ContextHelp"):
         R.add(out("HELP", folder, "Prev.png"), page_button_svg(L5, "prev"))
         R.add(out("HELP", folder, "Next.png"), page_button_svg(L5, "next"))

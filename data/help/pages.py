@@ -31,10 +31,11 @@ GENERAL = [
         "yin-yang and show only the colour that belongs there.",
         "* ZEN: every path is already one colour, but the colours sit on the "
         "wrong paths. Bring each colour home to the path that shows it.",
-        "Boards come in 3 x 3, 5 x 5 and 7 x 7.",
+        "Boards come in 3 \u00d7 3, 5 \u00d7 5 and 7 \u00d7 7.",
     ], "types"),
     ("screen", "The game screen", [
-        "* Left light: colours still missing. Right light: paths you completed.",
+        "* TO DO, left of the board: the colours still to bring home. DONE, right: "
+        "the paths you completed.",
         "* The bar under the board fills as the paths come together.",
         "* Time, moves and points are in the top bar. The clock starts with "
         "your first move.",
@@ -42,17 +43,19 @@ GENERAL = [
         "* Point at the menu card for setup, statistics, help and exit.",
     ], None),
     ("hints", "Hints, undo and redo", [
-        "The bulb asks for a hint. An arrow shows which tile to move and where; "
-        "a cross marks the tile that turns the others around it. The hint card "
-        "shows the plan and ticks off each step.",
+        "The bulb asks for a hint. An arrow runs from the tile to move to where it "
+        "goes; past an edge it comes back in on the other side. A ring marks the "
+        "cell the plan turns around. The hint card shows the plan and ticks off "
+        "each step; its letters a, b, c and d mark the tile to move, a free cell, "
+        "the target and a corner the plan uses.",
         "With automatic hints on (setup), a hint appears by itself after a pause.",
         "Undo and redo step back and forth through your moves. Making another "
         "move drops the hint being shown.",
     ], "hint"),
     ("scoring", "Points and series", [
-        "Points grow with every completed path. A win adds a basic, a time and a "
-        "moves bonus: quick games with few moves score best, and FIXED and "
-        "HIDDEN games count more.",
+        "POINTS, at the top, grow with every completed path. A win adds a basic, "
+        "a time and a moves bonus, shown on the bonus card with their total: quick "
+        "games with few moves score best, and FIXED and HIDDEN games count more.",
         "Statistics keep your wins, abandoned games, best and average score for "
         "every size and type, under your name.",
         "A series is a tournament: one size through all four types, or one type "
@@ -68,6 +71,7 @@ GENERAL = [
         "* Ctrl+Z: undo. Ctrl+Y or Ctrl+Shift+Z: redo.",
         "* N: a new game of this size and type.",
         "* F1: help. F11: full screen. Esc: close a card, leave the win screen.",
+        "* Ctrl+plus, Ctrl+minus: a larger or smaller game window.",
         "* Ctrl+Q: save the game and quit.",
         "Opening screen: type your name, Enter for a new game, Ctrl+Enter for "
         "your last game.",
@@ -89,7 +93,8 @@ BOOK_EXTRA = [
         "Open the menu card and choose SETUP. Click a box to switch an option; "
         "move the pointer away from the card to close it.",
         "* Sound effects: clicks, slides and chimes.",
-        "* Full screen: the game screen stretches over the whole screen.",
+        "* Music: a tune that plays while the game runs.",
+        "* Full screen: the game screen grows to fill the screen, keeping its shape.",
         "* Automatic hint: a hint appears by itself when you pause.",
         "Your name, typed on the opening screen, keeps your statistics and your "
         "last game apart from other players. NEW GAME deals a fresh board, LAST "

@@ -251,7 +251,8 @@ std::string DoubleName(const std::string& name)
 TEST_F(DataSetTest, EveryListedFileIsInTheArchiveSpeltAsListedWithItsTableLength)
 {
     ASSERT_FALSE(archive_->empty()) << "default.cst missing or unreadable";
-    EXPECT_EQ(kDataFileLengthCount, 117u); // with the keys help page and the armed RESET
+    // With the keys help over two pages and the armed RESET.
+    EXPECT_EQ(kDataFileLengthCount, 118u);
     for (size_t i = 0; i < kDataFileLengthCount; ++i) {
         const std::string name = kDataFileLengths[i].name;
         auto it = archive_->find(name);

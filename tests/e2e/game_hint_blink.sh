@@ -30,7 +30,7 @@ for i in 1 2 3 4 5 6 7 8; do
 done
 b=$(gs_paint_lines)
 t1=$(date +%s%N)
-# The arrow keeps at least half its strength, so its blink is judged on the arrow alone:
+# The arrow keeps its full strength and blinks in shade, so its blink is judged on the arrow alone:
 # the part of the board where a shot with the arrow differs from the one without. The
 # board's margin is left out: it takes the board's slowly changing background colour.
 if [ -n "$shown" ]; then

@@ -47,6 +47,9 @@ void GlHelp::LoadPictures()
     UploadTexture(previous, previousButton->hoverTexture, TextureFormat::RGBA);
     UploadTexture(next, nextButton->hoverTexture, TextureFormat::RGBA);
     UploadTexture(exit, exitButton->hoverTexture, TextureFormat::RGBA);
+    const std::string& data = App().GetGame().dataFolder;
+    previousButton->rect = pager_.HasPage(data, -1) ? previousPlace : LayoutRect{};
+    nextButton->rect = pager_.HasPage(data, +1) ? nextPlace : LayoutRect{};
 }
 
 void GlHelp::Draw()

@@ -18,6 +18,10 @@ class GlHelp : public GlSlaveWindow {
     GlSlaveButton* exitButton = nullptr;
     GlSlaveButton* nextButton = nullptr;
     TextureName pageTexture = 0;
+    // Where the page buttons go when there is a page to turn to; a button with no page
+    // that way is neither shown nor clicked.
+    LayoutRect previousPlace;
+    LayoutRect nextPlace;
 
   private:
     void LoadPictures();

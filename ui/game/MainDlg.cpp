@@ -179,12 +179,23 @@ bool MainDlg::ApplyLayout()
                       window_scale::ForWindow(this, designSize_, game_.config()));
     const PanelPlacement p = PanelPlacement::FromLayout(layout);
 
+    // Leaving full screen puts the window back where the player had it.
+    if (game_.fullScreenOn && !shownFullScreen_)
+        windowedPlace_ = GetPosition();
     Place(this, p.background);
-    const wxSize client = GetClientSize();
+    if (!game_.fullScreenOn && shownFullScreen_ && windowedPlace_)
+        Move(*windowedPlace_);
+    shownFullScreen_ = game_.fullScreenOn;
+    // The design fills the window, or in full screen its centred part; the window's own
+    // ground shows around it.
+    const LayoutRect place = layout[CanvasKey];
+    const wxSize client =
+        place.width > 0 && place.height > 0 ? wxSize(place.width, place.height) : GetClientSize();
     // Device pixels to a pixel of the design: a magnified window draws the larger pictures.
     SetPictureScale(client.x * GetContentScaleFactor() / std::max(1, design.width));
-    backWin->SetSize(client);
+    backWin->SetSize(place.x, place.y, client.x, client.y);
     backWin->canvasRect = LayoutRect{0, 0, client.x, client.y};
+    Refresh();
     backWin->backgroundImage.reset();
     backWin->InvalidateTextures();
     Place(board, p.frame);
@@ -232,8 +243,11 @@ bool MainDlg::ApplyLayout()
     help->rect = p.stat;
     helpPrevious->rect = p.helpPrevious;
     helpNext->rect = p.helpNext;
+    help->previousPlace = p.helpPrevious;
+    help->nextPlace = p.helpNext;
     setup->rect = p.setup;
-    const LayoutRect boxes[] = {LayoutRect{}, p.setupSound, p.setupFullScreen, p.setupAutoHint};
+    // In the order of GlSetup::Option.
+    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint};
     for (std::size_t i = 0; i < 4; ++i) {
         setup->hoverBoxes[i]->rect = boxes[i];
         setup->tickBoxes[i]->rect = boxes[i];
@@ -272,6 +286,9 @@ void MainDlg::OnCanvasEvent(wxEvent& event)
 void MainDlg::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    // The ground around the design in full screen (the canvas covers the rest).
+    dc.SetBackground(wxBrush(wxColour(0xEE, 0xE8, 0xDF)));
+    dc.Clear();
     RequestTick();
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Game;
@@ -127,4 +128,7 @@ class MainDlg : public wxDialog {
     // a small screen shrinks it).
     wxSize designSize_;
     double windowChoice_ = 1.0;
+    // Whether the layout last applied was full screen, and where the window stood before.
+    bool shownFullScreen_ = false;
+    std::optional<wxPoint> windowedPlace_;
 };

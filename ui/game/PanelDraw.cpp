@@ -46,7 +46,7 @@ void DrawTextField(const LayoutRect& field, const std::string& text, int canvasH
     glPushMatrix();
     glLoadIdentity();
     glColor3d(0.0, 0.0, 0.0);
-    DrawText(font, text);
+    DrawFittedText(font, text, static_cast<double>(field.width) / field.height);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
@@ -66,5 +66,6 @@ void DrawPanelText(const std::string& text, int panelWidth, int panelHeight, dou
     glLoadIdentity();
     glScaled(scaleX, scaleY, scaleZ);
     glColor3d(0.0, 0.0, 0.0);
-    DrawText(font, text);
+    DrawFittedText(font, text,
+                   scaleX > 0.0 ? static_cast<double>(panelWidth) / panelHeight / scaleX : 0.0);
 }

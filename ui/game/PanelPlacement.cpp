@@ -79,6 +79,7 @@ PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
 
     p.setup = layout["setup:"];
     p.setupSound = Offset(layout["setup-sound:"], p.setup);
+    p.setupMusic = Offset(layout["setup-music:"], p.setup);
     p.setupFullScreen = Offset(layout["setup-full-screen:"], p.setup);
     p.setupAutoHint = Offset(layout["setup-autohint:"], p.setup);
     return p;

@@ -35,6 +35,7 @@ struct PanelPlacement {
     LayoutRect helpNext;
     LayoutRect setup;
     LayoutRect setupSound;
+    LayoutRect setupMusic;
     LayoutRect setupFullScreen;
     LayoutRect setupAutoHint;
 

@@ -2,6 +2,7 @@
 
 #include "ScreenScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -123,19 +124,26 @@ void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int w
     background.x = static_cast<int>((static_cast<long long>(workAreaWidth) - background.width) / 2);
     background.y =
         static_cast<int>((static_cast<long long>(workAreaHeight) - background.height) / 2);
-    if (!fullScreen)
+    LayoutRect canvas{0, 0, background.width, background.height};
+    // Without a background size there is nothing to grow from: keep the window layout.
+    if (!fullScreen || background.width == 0 || background.height == 0) {
+        map[CanvasKey] = canvas;
         return;
-    // Without a background size there is nothing to stretch from: keep the window layout.
-    if (background.width == 0 || background.height == 0)
-        return;
-    const double sx = static_cast<double>(workAreaWidth) / background.width;
-    const double sy = static_cast<double>(workAreaHeight) / background.height;
-    background.x = 0;
-    background.y = 0;
-    for (auto& [key, rect] : map) {
-        rect.x = ScaleTruncated(rect.x, sx);
-        rect.y = ScaleTruncated(rect.y, sy);
-        rect.width = ScaleTruncated(rect.width, sx);
-        rect.height = ScaleTruncated(rect.height, sy);
     }
+    // One factor for both axes: tiles stay square and circles round; the rest of the
+    // screen shows the window's ground.
+    const double k = std::min(static_cast<double>(workAreaWidth) / background.width,
+                              static_cast<double>(workAreaHeight) / background.height);
+    canvas.width = ScaleTruncated(background.width, k);
+    canvas.height = ScaleTruncated(background.height, k);
+    canvas.x = (workAreaWidth - canvas.width) / 2;
+    canvas.y = (workAreaHeight - canvas.height) / 2;
+    for (auto& [key, rect] : map) {
+        rect.x = ScaleTruncated(rect.x, k);
+        rect.y = ScaleTruncated(rect.y, k);
+        rect.width = ScaleTruncated(rect.width, k);
+        rect.height = ScaleTruncated(rect.height, k);
+    }
+    background = LayoutRect{0, 0, workAreaWidth, workAreaHeight};
+    map[CanvasKey] = canvas;
 }

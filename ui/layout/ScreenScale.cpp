@@ -29,11 +29,14 @@ bool Fits(int designWidth, int designHeight, int workWidth, int workHeight, doub
 double DefaultChoice(int designWidth, int designHeight, int workWidth, int workHeight,
                      double deviceScale)
 {
-    if (designWidth <= 0 || designHeight <= 0)
+    if (designWidth <= 0 || designHeight <= 0 || deviceScale > 1.0)
         return 1.0;
-    const bool large = workWidth >= 2 * static_cast<long long>(designWidth) &&
-                       workHeight >= 2 * static_cast<long long>(designHeight);
-    return large && deviceScale <= 1.0 ? 2.0 : 1.0;
+    // The largest choice the work area holds.
+    double best = 1.0;
+    for (const double choice : Choices)
+        if (Fits(designWidth, designHeight, workWidth, workHeight, choice))
+            best = std::max(best, choice);
+    return best;
 }
 
 double WindowScale(int designWidth, int designHeight, int workWidth, int workHeight,

@@ -19,8 +19,8 @@ namespace screen_scale {
 // The window scales the player can step through.
 inline constexpr double Choices[] = {1.0, 1.5, 2.0};
 
-// The scale the screen suggests when the player has chosen none: 2 on a screen at least
-// twice as large as the design both ways that has no desktop scale of its own, else 1.
+// The scale the screen suggests when the player has chosen none: the largest choice whose
+// window fits the work area, on a screen that has no desktop scale of its own; else 1.
 double DefaultChoice(int designWidth, int designHeight, int workWidth, int workHeight,
                      double deviceScale);
 

@@ -68,7 +68,7 @@ constexpr const char* kMailSubject = "A game for you: Dravo Game";
 GlStartWin::LinkOpener& Opener()
 {
     static GlStartWin::LinkOpener opener = [](const std::string& url) {
-        wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+        return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
     };
     return opener;
 }
@@ -155,7 +155,9 @@ void GlStartWin::SetLinkOpener(LinkOpener opener)
     if (opener)
         Opener() = std::move(opener);
     else
-        Opener() = [](const std::string& url) { wxLaunchDefaultBrowser(wxString::FromUTF8(url)); };
+        Opener() = [](const std::string& url) {
+            return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+        };
 }
 
 std::string GlStartWin::RecommendMailUrl()
@@ -410,6 +412,8 @@ void GlStartWin::SetUpGl()
         if (noticeLabel)
             noticeLabel->font = BitmapFont();
     } else {
+        if (noticeLabel)
+            noticeLabel->font = BitmapFont();
         const std::string root = App().GetGame().DataPath(true);
         const auto upload = [&](const char* file) -> TextureName {
             // A missing button picture leaves the button empty; no message.
@@ -515,6 +519,8 @@ void GlStartWin::DrawClosing()
     logo->Render();
     wwwButton->Draw();
     friendButton->Draw();
+    if (noticeLabel && !notice_.empty())
+        noticeLabel->Draw(notice_);
 
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
@@ -642,12 +648,13 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
             // The closing screen's buttons also flip a setting for this run, as they
             // always have; nothing is written.
             game.musicOn = !game.musicOn;
+            // The font has capitals, digits and a few signs: the line says it in those.
+            notice_ = Opener()(kWebPage) ? "" : "NO WEB BROWSER TO OPEN IT";
             Refresh(false);
-            Opener()(kWebPage);
         } else if (recommend == 2) {
             game.soundsOn = !game.soundsOn;
+            notice_ = Opener()(RecommendMailUrl()) ? "" : "NO MAIL PROGRAM TO OPEN IT";
             Refresh(false);
-            Opener()(RecommendMailUrl());
         } else {
             // Closed by the release, unless the press turns into a move of the screen.
             windowDrag_.Press(wxGetMousePosition());

@@ -49,7 +49,8 @@ class GlStartWin : public wxGLCanvas {
     void CreateClosingButtons(const LayoutRect& www, const LayoutRect& friendRect,
                               const LayoutRect& credits);
     void CreateNameLabel(const LayoutRect& rect);
-    // The line that tells why LAST GAME cannot be chosen, and the button's rectangle.
+    // The line that tells why LAST GAME cannot be chosen, and the button's rectangle; on
+    // the closing screen, what could not be opened (no button).
     void CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame);
     // The line shown under the buttons, empty for none.
     const std::string& notice() const { return notice_; }
@@ -96,8 +97,9 @@ class GlStartWin : public wxGLCanvas {
     // The product's web page and the recommendation mail (fixed texts only).
     static const char* const kWebPage;
     static std::string RecommendMailUrl();
-    // Opens a URL with the desktop's default handler. Tests replace it.
-    using LinkOpener = std::function<void(const std::string& url)>;
+    // Opens a URL with the desktop's default handler; false when nothing could open it.
+    // Tests replace it.
+    using LinkOpener = std::function<bool(const std::string& url)>;
     static void SetLinkOpener(LinkOpener opener);
 
   private:

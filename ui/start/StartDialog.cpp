@@ -121,6 +121,7 @@ void StartDialog::BuildChildren()
     canvas->CreateLogo(layout["torus:"], closingForm ? "DV-end.png" : "DV-start.png");
     if (closingForm) {
         canvas->CreateClosingButtons(layout["www:"], layout["friend:"], layout["credits:"]);
+        canvas->CreateNoticeLabel(layout["message:"], LayoutRect{});
         canvas->PaceFrames(); // the logo and the credits move
         return;
     }

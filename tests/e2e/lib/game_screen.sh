@@ -79,12 +79,17 @@ gs_rect()
         "$(gs_data)/DV$n/prozori-shaped.dat"
 }
 
-# Design pixels to screen pixels: the window may be stretched (full screen).
+# Design pixels to screen pixels: the window may be larger than the design (a larger scale,
+# full screen), which then grows by one factor and sits in the window's middle.
 gs_scale()
 {
     local n=$1 x=$2 y=$3
     read -r _ _ bw bh <<<"$(gs_rect background: "$n")"
-    echo "$((GS_X + x * GS_W / bw)) $((GS_Y + y * GS_H / bh))"
+    awk -v x="$x" -v y="$y" -v bw="$bw" -v bh="$bh" -v X="$GS_X" -v Y="$GS_Y" -v W="$GS_W" \
+        -v H="$GS_H" 'BEGIN {
+            k = W / bw; if (H / bh < k) k = H / bh
+            ox = int((W - int(bw * k)) / 2); oy = int((H - int(bh * k)) / 2)
+            printf "%d %d\n", X + ox + int(x * k), Y + oy + int(y * k) }'
 }
 
 gs_point()

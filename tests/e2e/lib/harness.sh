@@ -106,6 +106,10 @@ e2e_init()
     printf '[wave]\nfile = %s\n' "$E2E_WAV" >"$E2E_WORK/alsoft.conf"
     export ALSOFT_CONF="$E2E_WORK/alsoft.conf"
     export ALSOFT_DRIVERS=wave
+    # The tests listen for the sound effects: the music, on by default, would cover them.
+    # The music's own test switches it on from the setup page.
+    mkdir -p "$HOME/.config"
+    printf 'MusicOn=0\n' >"$HOME/.config/DravoAppPromo5.conf"
     # No desktop session: keep GTK from looking for one.
     export NO_AT_BRIDGE=1 GTK_A11Y=none
     unset DBUS_SESSION_BUS_ADDRESS
@@ -171,6 +175,17 @@ e2e_close_window() { "$DRAVO_CLOSE_WINDOW" "$1"; }
 # ended, e2e_wav_burst MARK prints how long the first sound after MARK lasts, from its first
 # to its last audible sample before a pause (0 for silence).
 e2e_wav_mark() { stat -c %s "$E2E_WAV" 2>/dev/null || echo 0; }
+# Once the program has ended, e2e_wav_peak FROM TO prints the loudest sample (0 to 1)
+# played between two marks.
+e2e_wav_peak()
+{
+    local span
+    span=$(awk -v a="$1" -v b="$2" -v s="$(stat -c %s "$E2E_WAV")" \
+        -v d="$(soxi -D "$E2E_WAV" 2>/dev/null)" \
+        'BEGIN { printf "%.3f %.3f", a / s * d, (b - a) / s * d }')
+    # shellcheck disable=SC2086 # start and length
+    sox "$E2E_WAV" -n trim $span stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
+}
 e2e_wav_burst()
 {
     local start

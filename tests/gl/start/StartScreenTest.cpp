@@ -55,7 +55,10 @@ class StartScreenTest : public ::testing::Test {
             [this](const std::string& text, const std::string& caption) {
                 messages.emplace_back(text, caption);
             });
-        GlStartWin::SetLinkOpener([this](const std::string& url) { opened.push_back(url); });
+        GlStartWin::SetLinkOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return opens;
+        });
     }
     void TearDown() override
     {
@@ -188,6 +191,7 @@ class StartScreenTest : public ::testing::Test {
     GlStartWin* canvas = nullptr;
     Messages messages;
     std::vector<std::string> opened;
+    bool opens = true; // whether the desktop has something to open the links with
 };
 
 ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected)
@@ -365,6 +369,18 @@ TEST_F(StartScreenTest, ClosingScreenLinksAndCredits)
     EXPECT_FALSE(app.game->soundsOn);
     EXPECT_FALSE(app.config->HasEntry("SoundsOn")); // the settings are not written
     EXPECT_EQ(dialog->GetReturnCode(), -5);
+    EXPECT_EQ(canvas->notice(), "");
+
+    // Nothing on the desktop can open them: the screen says so, on its own line.
+    opens = false;
+    Click(180, 135);
+    EXPECT_EQ(canvas->notice(), "NO WEB BROWSER TO OPEN IT");
+    Click(260, 135);
+    EXPECT_EQ(canvas->notice(), "NO MAIL PROGRAM TO OPEN IT");
+    opens = true;
+    Click(180, 135);
+    EXPECT_EQ(canvas->notice(), "");
+    EXPECT_EQ(opened.size(), 5u);
 
     // Outside the buttons a press alone does not close the screen yet (a drag from there
     // moves it); the release of a plain click does.
@@ -373,7 +389,7 @@ TEST_F(StartScreenTest, ClosingScreenLinksAndCredits)
     EXPECT_EQ(dialog->GetReturnCode(), -5);
     Mouse(wxEVT_LEFT_UP, 100, 190);
     EXPECT_EQ(dialog->GetReturnCode(), 0);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 5u);
 }
 
 TEST_F(StartScreenTest, ClosingScreenIsQuietWithSoundsOff)

@@ -109,11 +109,11 @@ TEST(PanelPlacement, ABackgroundWithoutAreaTakesThePicturesSize)
         FitLayoutToScreen(map, true, 1280, 1000);
         EXPECT_EQ(map["background:"], c.expected) << c.line;
     }
-    // The frame is stretched with the picture's size: 50 * 1.28 and 100 * 1.25.
+    // The frame grows with the picture's size, by the one factor that fits: 1.25.
     LayoutMap map = Layout(cases[1].line);
     ResolveBackground(map, 1000, 800);
     FitLayoutToScreen(map, true, 1280, 1000);
-    EXPECT_EQ(map["frame:"], (LayoutRect{64, 125, 512, 500}));
+    EXPECT_EQ(map["frame:"], (LayoutRect{62, 125, 500, 500}));
 }
 
 TEST(PanelPlacement, AProperBackgroundIsKept)

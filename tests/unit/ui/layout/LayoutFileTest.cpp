@@ -118,16 +118,36 @@ TEST(FitLayout, CentresTheBackgroundInAWindow)
     EXPECT_EQ(map["background:"], Rect(0, -1, 1025, 741));
 }
 
-TEST(FitLayout, FullScreenStretchesEachAxis)
+// Full screen grows the design by one factor, as far as the work area allows, and centres
+// it: a square stays square.
+TEST(FitLayout, FullScreenKeepsTheDesignsShape)
 {
-    LayoutMap map;
-    ReadLayoutLine("background: 0 0 600 800", true, map);
-    ReadLayoutLine("frame: 100 50 400 400", true, map);
-    ReadLayoutLine("time: 7 3 1 1", true, map);
-    FitLayoutToScreen(map, true, 1024, 738);
-    EXPECT_EQ(map["background:"], Rect(0, 0, 1024, 738));
-    EXPECT_EQ(map["frame:"], Rect(64, 123, 512, 492));
-    EXPECT_EQ(map["time:"], Rect(3, 8, 1, 1)); // 3.84 -> 3, 8.61 -> 8, 1.28 -> 1, 1.23 -> 1
+    struct Case {
+        int width, height;
+        LayoutRect canvas, frame;
+    };
+    const Case cases[] = {
+        // 1.28 across, 1.23 down: the height decides.
+        {1024, 738, Rect(20, 0, 984, 738), Rect(61, 123, 492, 492)},
+        // 16:9: bands left and right.
+        {1920, 1080, Rect(240, 0, 1440, 1080), Rect(90, 180, 720, 720)},
+        // 5:4: bands above and below.
+        {1280, 1024, Rect(0, 32, 1280, 960), Rect(80, 160, 640, 640)},
+    };
+    for (const Case& c : cases) {
+        LayoutMap map;
+        ReadLayoutLine("background: 0 0 600 800", true, map);
+        ReadLayoutLine("frame: 100 50 400 400", true, map);
+        FitLayoutToScreen(map, true, c.width, c.height);
+        EXPECT_EQ(map["background:"], Rect(0, 0, c.width, c.height)) << c.width;
+        EXPECT_EQ(map[CanvasKey], c.canvas) << c.width;
+        EXPECT_EQ(map["frame:"], c.frame) << c.width;
+    }
+    // A window is drawn whole.
+    LayoutMap window;
+    ReadLayoutLine("background: 0 0 600 800", true, window);
+    FitLayoutToScreen(window, false, 1024, 738);
+    EXPECT_EQ(window[CanvasKey], Rect(0, 0, 800, 600));
 }
 
 TEST(FitLayout, FullScreenWithoutBackgroundSizeKeepsTheWindowLayout)

@@ -69,12 +69,16 @@ TEST(ScreenMapping, LayoutToDevicePixelsAndBack)
     }
 }
 
-TEST(ScreenMapping, DefaultScaleNeedsALargeScreenWithoutDesktopScale)
+TEST(ScreenMapping, DefaultScaleIsTheLargestChoiceThatFits)
 {
-    // Exactly twice the design is large enough; a pixel less is not.
+    // Exactly twice the design is large enough for 2; a pixel less takes 1.5.
     EXPECT_EQ(WindowScale(1000, 700, 2000, 1400, 1.0, 0.0), 2.0);
-    EXPECT_EQ(WindowScale(1000, 700, 1999, 1400, 1.0, 0.0), 1.0);
-    EXPECT_EQ(WindowScale(1000, 700, 2000, 1399, 1.0, 0.0), 1.0);
+    EXPECT_EQ(WindowScale(1000, 700, 1999, 1400, 1.0, 0.0), 1.5);
+    EXPECT_EQ(WindowScale(1000, 700, 2000, 1399, 1.0, 0.0), 1.5);
+    // 1920 x 1080 less a caption holds 1.5 (1500 x 1050); 1280 x 1024 only 1.
+    EXPECT_EQ(WindowScale(1000, 700, 1920, 1050, 1.0, 0.0), 1.5);
+    EXPECT_EQ(WindowScale(1000, 700, 1920, 1049, 1.0, 0.0), 1.0);
+    EXPECT_EQ(WindowScale(1000, 700, 1280, 994, 1.0, 0.0), 1.0);
     // A desktop that scales by itself already makes the game large.
     EXPECT_EQ(WindowScale(1000, 700, 2560, 1440, 2.0, 0.0), 1.0);
     // The player's choice wins over the default, both ways.
