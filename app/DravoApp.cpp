@@ -175,6 +175,12 @@ bool DravoApp::OnInit()
         return false;
     }
 
+    // The game screen's pictures are decoded on a helper thread while the start screen
+    // shows, so that the game window has only to upload them.
+    after_first_frame::Add([this] {
+        TextureSet::Prefetch(game_->DataPath(true), game_->DataPath(false),
+                             static_cast<int>(game_->boardSize), PictureScale());
+    });
     // 9. Sounds and the reference tables of the scoring. The audio device and the sounds
     //    follow the start screen's first frame; until then there is nothing to hear.
     after_first_frame::Add([this, music = game_->musicOn] {

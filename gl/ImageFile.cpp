@@ -11,7 +11,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -86,11 +90,88 @@ int LargestPicture()
     return Largest();
 }
 
+namespace {
+
+struct Prefetch {
+    std::mutex lock;
+    std::map<std::pair<std::string, bool>, wxImage> decoded; // by path and mirroring
+    std::thread worker;
+    ~Prefetch()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+Prefetch& Prefetched()
+{
+    static Prefetch prefetch;
+    return prefetch;
+}
+
+wxImage Decode(const std::string& path, bool mirror);
+
+} // namespace
+
+void PrefetchImages(std::vector<PictureRequest> requests)
+{
+    WaitForPrefetchedImages();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxInitAllImageHandlers();
+    Prefetched().worker = std::thread([requests = std::move(requests)] {
+        for (const PictureRequest& r : requests) {
+            std::string path;
+            if (TakesDoubleSize(r.pictureScale))
+                path = FindDataFile(r.folder, DoubleSizeName(r.fileName));
+            std::error_code ec;
+            if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+                path = FindDataFile(r.folder, r.fileName);
+            wxImage image = Decode(path, r.mirror);
+            if (!image.IsOk())
+                continue; // the load that wants it says what is wrong
+            std::lock_guard<std::mutex> hold(Prefetched().lock);
+            Prefetched().decoded[{path, r.mirror}] = std::move(image);
+        }
+    });
+}
+
+void WaitForPrefetchedImages()
+{
+    if (Prefetched().worker.joinable())
+        Prefetched().worker.join();
+}
+
+void DropPrefetchedImages()
+{
+    WaitForPrefetchedImages();
+    std::lock_guard<std::mutex> hold(Prefetched().lock);
+    Prefetched().decoded.clear();
+}
+
 wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror)
 {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxInitAllImageHandlers();
     const std::string path = FindDataFile(folder, fileName);
+    {
+        std::lock_guard<std::mutex> hold(Prefetched().lock);
+        const auto it = Prefetched().decoded.find({path, mirror});
+        if (it != Prefetched().decoded.end()) {
+            wxImage image = std::move(it->second);
+            Prefetched().decoded.erase(it);
+            // Decoded before a GL context said how large a picture it takes.
+            if (image.GetWidth() > LargestPicture() || image.GetHeight() > LargestPicture())
+                return wxImage();
+            return image;
+        }
+    }
+    return Decode(path, mirror);
+}
+
+namespace {
+
+wxImage Decode(const std::string& path, bool mirror)
+{
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return wxImage();
@@ -108,6 +189,8 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
         FlipTopToBottom(image);
     return image;
 }
+
+} // namespace
 
 namespace {
 double& CurrentPictureScale()

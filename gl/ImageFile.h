@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Decodes a picture of the game data (type detected from its contents, first image of
 // the file), finding its name in folder without regard to letter case. mirror flips it
@@ -19,6 +20,24 @@ wxImage LoadImage(const std::string& folder, const std::string& fileName, bool m
 // broken. At 1 it reads exactly what the plain load reads.
 wxImage LoadImage(const std::string& folder, const std::string& fileName, bool mirror,
                   double pictureScale);
+
+// Pictures wanted soon, decoded ahead on a helper thread: a later LoadImage of the same
+// picture (same file, same mirroring, at a picture scale that takes that file) takes the
+// decoded picture instead of decoding it again. One batch at a time; a new batch waits for
+// the last one.
+struct PictureRequest {
+    std::string folder;
+    std::string fileName;
+    bool mirror = false;
+    double pictureScale = 1.0;
+};
+void PrefetchImages(std::vector<PictureRequest> requests);
+// Waits until the batch being decoded ahead is done (a load that needs its pictures now
+// would only decode them a second time beside it).
+void WaitForPrefetchedImages();
+// Drops the pictures decoded ahead and not taken (a saved game of another size needs
+// others); later batches are decoded again.
+void DropPrefetchedImages();
 
 // Width and height of a PNG picture of the game data from its header, without decoding it;
 // false when the file is missing or no PNG file.

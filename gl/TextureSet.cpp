@@ -143,6 +143,26 @@ wxImage TextureSet::Picture(const std::string& file) const
     return Image(file);
 }
 
+void TextureSet::Prefetch(const std::string& rootFolder, const std::string& sizeFolder,
+                          int boardSize, double pictureScale)
+{
+    std::vector<PictureRequest> wanted;
+    // In the order the game screen takes them: the tiles of the first game, then the load's.
+    for (int k = 1; k <= boardSize + 1; ++k)
+        wanted.push_back({sizeFolder, std::to_string(k) + ".png", false, pictureScale});
+    wanted.push_back({sizeFolder, "background.png", true, pictureScale});
+    for (const pictures::Picture* picture : Group('A'))
+        wanted.push_back({sizeFolder, std::string(picture->name), picture->mirrored, pictureScale});
+    for (const char group : {'B', 'C'})
+        for (const pictures::Picture* picture : Group(group))
+            if (!IsEndPicture(std::string(picture->name)) || picture->mirrored)
+                wanted.push_back(
+                    {rootFolder, std::string(picture->name), picture->mirrored, pictureScale});
+    for (const auto& [id, file] : BadgeTextures::Files())
+        wanted.push_back({rootFolder, file, false, pictureScale});
+    PrefetchImages(std::move(wanted));
+}
+
 bool TextureSet::Load(MasterWindow& backWindow)
 {
     Game& game = App().GetGame();
@@ -154,6 +174,8 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
                       BadgeTextures& badges, const std::string& rootFolder,
                       const std::string& sizeFolder)
 {
+    // Pictures decoded ahead are taken, not decoded a second time beside them.
+    WaitForPrefetchedImages();
     // Pictures the driver cannot take are refused before they are decoded.
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -284,5 +306,7 @@ bool TextureSet::Load(MasterWindow& backWindow, const std::vector<wxImage>& tile
     }
 
     firstLoad = false;
+    // What was decoded ahead and not taken (pictures of another size) is not kept.
+    DropPrefetchedImages();
     return true;
 }

@@ -31,6 +31,12 @@ class TextureSet {
               BadgeTextures& badges, const std::string& rootFolder, const std::string& sizeFolder);
     // The same with the application's tile pictures, badges and data folders.
     bool Load(MasterWindow& backWindow);
+    // Has the pictures of the first load decoded ahead on a helper thread (the start screen
+    // calls it once its first frame is shown), and the tile pictures of a game of size
+    // boardSize: the game screen then only uploads them. The four end-of-game pictures are
+    // left out: the load checks them one at a time.
+    static void Prefetch(const std::string& rootFolder, const std::string& sizeFolder,
+                         int boardSize, double pictureScale);
     // Once a load has succeeded: drops the decoded group B pictures that only the back
     // window draws (their textures keep their names, so later loads leave them as they
     // are) and the large end-of-game pictures, which Picture reads again for the board.

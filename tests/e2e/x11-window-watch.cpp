@@ -8,10 +8,11 @@
 // it above 0.02). Each look reads 32 rows spread over the whole window and counts it as
 // "dark" when they are all but black (mean grey below 0.04, deviation below 0.01): a window
 // shown before anything was drawn into it. Prints one line:
-//   window MS region MS looks N dark N gap MS
+//   window MS region MS looks N dark N gap MS first-dark MS
 // the milliseconds from the command's start until the window was first seen viewable and
 // until its region was painted, how many looks were taken while it was viewable, how many of
-// them were dark, and the longest time between two looks (the resolution actually had). Exit
+// them were dark, the longest time between two looks (the resolution actually had) and when
+// the first dark look was taken (-1 for none). Exit
 // status 1 when the region was not painted within --timeout seconds (default 20).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -231,6 +232,7 @@ int main(int argc, char** argv)
     double gap = 0;
     long looks = 0;
     long dark = 0;
+    double firstDark = -1;
     while (ms() < timeout * 1000) {
         const double at = ms();
         const Window window =
@@ -245,6 +247,8 @@ int main(int argc, char** argv)
             ++looks;
             const Grey whole = Sample(display, window, 0, 0, a.width, a.height, 32);
             if (whole.ok && whole.mean < 0.04 && whole.deviation < 0.01) {
+                if (dark == 0)
+                    firstDark = at;
                 if (dark++ == 0 && !saveDark.empty())
                     SaveWindow(display, window, a.width, a.height, saveDark);
             }
@@ -263,7 +267,7 @@ int main(int argc, char** argv)
     }
     waitpid(command, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("window %.0f region %.0f looks %ld dark %ld gap %.0f\n", shown, painted, looks,
-                dark, gap);
+    std::printf("window %.0f region %.0f looks %ld dark %ld gap %.0f first-dark %.0f\n", shown,
+                painted, looks, dark, gap, firstDark);
     return painted < 0 ? 1 : 0;
 }

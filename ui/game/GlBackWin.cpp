@@ -3,15 +3,19 @@
 #include "AppServices.h"
 #include "BackWinMouse.h"
 #include "FollowerStep.h"
+#include "Game.h"
 #include "GameScreenState.h"
 #include "GameView.h"
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
+#include "ImageFile.h"
 #include "PaintLog.h"
+#include "RefreshWithChildren.h"
 #include "ScreenScale.h"
 #include "StartupLog.h"
 #include "SwapPacing.h"
 #include "TextureSet.h"
+#include "TextureUpload.h"
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
@@ -19,6 +23,7 @@
 #include <wx/region.h>
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +69,7 @@ GlBackWin::GlBackWin(wxWindow* parent, GameScreenState& screen)
 {
     if (!context_->IsOK())
         context_.reset();
+    ShowColourBeforeFirstFrame(*this, parent->GetBackgroundColour());
     fadeTick = App().Now();
     fade.reset(0.0, fadeTick);
     Bind(wxEVT_PAINT, &GlBackWin::OnPaint, this);
@@ -86,6 +92,33 @@ bool GlBackWin::MakeCurrent()
     if (!context_ || !IsShownOnScreen())
         return false;
     return SetCurrent(*context_);
+}
+
+void GlBackWin::ShowColourBeforeFirstFrame(wxGLCanvas& canvas, const wxColour& colour)
+{
+    // The window system shows a window it has just mapped in its background, which is
+    // none here (black) until the first swap: the desktop's window colour is what any other
+    // window shows before it has drawn. The toolkit keeps each window's background and
+    // puts it back after switching it off for a moment, so it is given through the toolkit
+    // (looked up at run time: the toolkit's headers are not needed for one call).
+    canvas.Bind(wxEVT_CREATE, [&canvas, colour](wxWindowCreateEvent& event) {
+        event.Skip();
+        using SetBackground = void (*)(GdkWindow*, const double* rgba);
+        using WindowOf = GdkWindow* (*)(void* widget);
+        static const auto setBackground =
+            reinterpret_cast<SetBackground>(dlsym(RTLD_DEFAULT, "gdk_window_set_background_rgba"));
+        static const auto windowOf =
+            reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+        if (setBackground == nullptr || windowOf == nullptr)
+            return;
+        const double rgba[4] = {colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                                1.0};
+        // The canvas and the top-level window it lies in.
+        for (GdkWindow* window :
+             {canvas.GTKGetDrawingWindow(), windowOf(wxGetTopLevelParent(&canvas)->GetHandle())})
+            if (window != nullptr)
+                setBackground(window, rgba);
+    });
 }
 
 void GlBackWin::SetButtonTextures()
@@ -117,7 +150,8 @@ void GlBackWin::LoadTexturesIfDue()
     if (texturesLoaded || !MakeCurrent())
         return;
     fadeTick = App().Now();
-    fade.reset(0.0, fadeTick);
+    // The program's first game screen appears with its background; later loads fade it in.
+    fade.reset(App().Textures().firstLoad ? 1.0 : 0.0, fadeTick);
     startup_log::Mark("back-textures-begin");
     texturesLoaded = App().Textures().Load(*this);
     startup_log::Mark("back-textures-end");
@@ -168,6 +202,34 @@ void GlBackWin::DrawScene(const LayoutRect* area)
     }
 }
 
+bool GlBackWin::ShowBackgroundFirst()
+{
+    if (!backgroundImage) {
+        wxImage picture =
+            LoadImage(App().GetGame().DataPath(false), "background.png", true, PictureScale());
+        if (!picture.IsOk())
+            return false; // the whole load says what is wrong
+        // Kept for the load that follows, which then need not read it again.
+        backgroundImage = std::make_shared<wxImage>(std::move(picture));
+    }
+    if (backgroundTexture == 0)
+        glGenTextures(1, &backgroundTexture);
+    if (!UploadTexture(*backgroundImage, backgroundTexture, TextureFormat::RGB))
+        return false;
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    glViewport(0, 0, size.x, size.y);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawFullQuad(backgroundTexture, 1.0);
+    SwapBuffers();
+    return true;
+}
+
 void GlBackWin::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -178,11 +240,22 @@ void GlBackWin::OnPaint(wxPaintEvent&)
         swapPaced_ = true;
     }
     paint_log::Note("back");
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        if (!texturesLoaded && App().Textures().firstLoad && ShowBackgroundFirst()) {
+            startup_log::Mark("back-first-swap");
+            CallAfter([this] {
+                LoadTexturesIfDue();
+                RefreshWithChildren(this);
+            });
+            return;
+        }
+    }
     LoadTexturesIfDue();
     MakeCurrent();
     DrawScene();
     SwapBuffers();
-    startup_log::MarkOnce("back-first-swap");
+    startup_log::MarkOnce("back-first-whole-swap");
 }
 
 bool GlBackWin::ShowArea(const LayoutRect& area, const char* what)

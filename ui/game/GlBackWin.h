@@ -32,6 +32,12 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     // toolkit would repaint them too, and they draw when they change on their own.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
+    // Whether the canvas has shown a frame yet (the board waits for it).
+    bool FirstFrameShown() const { return firstFrameShown_; }
+    // Gives the canvas's own X window a background colour: between its mapping and its
+    // first frame the window shows that colour rather than black.
+    static void ShowColourBeforeFirstFrame(wxGLCanvas& canvas, const wxColour& colour);
+
     // Advances the fade-in to now; true while it still moves.
     bool TickFade(Clock now);
     // Draws only the part of the screen inside area (canvas pixels, y downwards) and shows
@@ -52,6 +58,9 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
 
     bool MakeCurrent();
     void SetButtonTextures();
+    // The program's first frame of the game screen: the background alone, at once; the
+    // rest of the pictures are loaded right after it. False when it cannot be drawn.
+    bool ShowBackgroundFirst();
     // Background and panels over the whole canvas, or only the panels that reach into
     // area (canvas pixels, y downwards) when one is given (a scissor then limits them).
     void DrawScene(const LayoutRect* area = nullptr);
@@ -65,6 +74,7 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     // must not make us load twice.
     bool loadedForNewGame_ = false;
     bool swapPaced_ = false;
+    bool firstFrameShown_ = false;
     // A drag on the background (no panel, button or board under the pointer) moves the
     // window.
     WindowDrag windowDrag_{*this};

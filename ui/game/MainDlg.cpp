@@ -94,6 +94,7 @@ void MainDlg::BuildPanels()
 {
     backWin = new GlBackWin(this, screen);
     board = new GLWin(backWin, game_, view_, hints_);
+    GlBackWin::ShowColourBeforeFirstFrame(*board, GetBackgroundColour());
     // The board builds its textures from the pictures the back canvas decodes, so the
     // back canvas gets the first go at every paint of the board.
     board->Bind(wxEVT_PAINT, &MainDlg::OnBoardPaint, this);
@@ -262,6 +263,11 @@ void MainDlg::LeaveWinScreen()
 
 void MainDlg::OnBoardPaint(wxPaintEvent& event)
 {
+    if (!backWin->FirstFrameShown()) {
+        // The background goes first; the board follows once the pictures are loaded.
+        wxPaintDC dc(board);
+        return;
+    }
     backWin->LoadTexturesIfDue();
     RequestTick();
     event.Skip();
