@@ -145,9 +145,12 @@ e2e_start()
 
 e2e_wait_window()
 {
-    local pid=$1 title=$2 seconds=${3:-15} i wid
+    local pid=$1 title=$2 seconds=${3:-15} i wid pattern
+    pattern="^${title}\$"
+    # The game window is titled "Dravo Game"; older scripts ask for it without the space.
+    [ "$title" = DravoGame ] && pattern='^Dravo ?Game$'
     for i in $(seq $((seconds * 10))); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1)
+        wid=$(xdotool search --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1)
         if [ -n "$wid" ]; then
             echo "$wid"
             return 0
