@@ -35,7 +35,7 @@ for quarter in 0 1 2 3; do
     # Still pointing at the place clicked: a page opened by the click would show now.
     e2e_screenshot "$E2E_WORK/clicked-$quarter.png"
     kill -0 "$pid" 2>/dev/null || e2e_fail "quarter $quarter: the click ended the program"
-    xdotool search --onlyvisible --pid "$pid" --name '^DravoGame$' >/dev/null 2>&1 ||
+    xdotool search --onlyvisible --pid "$pid" --name '^Dravo ?Game$' >/dev/null 2>&1 ||
         e2e_fail "quarter $quarter: the game screen went away"
     gs_changed "$E2E_WORK/start-$quarter.png" "$E2E_WORK/clicked-$quarter.png" \
         "$sx" "$below_y" "$sw" "$below_h" &&

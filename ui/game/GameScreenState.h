@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandIds.h"
+#include "GameTypes.h"
 #include "LayoutRect.h"
 
 class GlDynamicSlaveButton;
@@ -14,4 +15,19 @@ struct GameScreenState {
     bool menuOpen = false;
     int selectedChoice = InitialChoice;
     GlDynamicSlaveButton* badge = nullptr;
+
+    // The game choice of a single game of that size and type (InitialChoice for a size or
+    // type that has none), so that the choices show the game on the board.
+    static int ChoiceOf(int boardSize, int gameType)
+    {
+        const int size = boardSize == 3 ? 0 : boardSize == 5 ? 1 : boardSize == 7 ? 2 : -1;
+        const int type = gameType == TypeBasic    ? cmd::SlotBasic
+                         : gameType == TypeFixed  ? cmd::SlotFixed
+                         : gameType == TypeHidden ? cmd::SlotHidden
+                         : gameType == TypeZen    ? cmd::SlotZen
+                                                  : -1;
+        if (size < 0 || type < 0)
+            return InitialChoice;
+        return cmd::SingleGame(size, static_cast<cmd::TypeSlot>(type));
+    }
 };

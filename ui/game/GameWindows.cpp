@@ -46,7 +46,7 @@ void GameWindows::ShowExitScreen()
 wxWindow* GameWindows::CreateMainWindow()
 {
     // The window's title is its name on the desktop, where the player finds the game.
-    auto* dialog = new MainDlg(game_, view_, hints_, help_, wxGetTranslation("DravoGame"));
+    auto* dialog = new MainDlg(game_, view_, hints_, help_, wxGetTranslation("Dravo Game"));
     mainDialog_ = dialog;
     dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == dialog)

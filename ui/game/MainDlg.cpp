@@ -151,6 +151,8 @@ void MainDlg::BuildPanels()
         setup->tickBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
     }
 
+    // The choices mark the game the window opens on (a saved 7 x 7 ZEN game, say).
+    screen.selectedChoice = GameScreenState::ChoiceOf(game_.boardSize, game_.gameType);
     backWin->matrixMenuButton = matrixMenu;
     backWin->hintButton = hintButton;
     backWin->undoButton = undo;

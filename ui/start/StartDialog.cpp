@@ -56,8 +56,10 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
         App().PlaySound(SoundMusic);
 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    Create(nullptr, kDialogId, wxEmptyString, wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE,
-           "dialog");
+    // Named in the task bar and the window switcher, apart from the game window.
+    Create(nullptr, kDialogId,
+           closingForm ? "Thank you for playing Dravo Game" : "Welcome to Dravo Game",
+           wxDefaultPosition, wxSize(400, 300), wxBORDER_NONE, "dialog");
     SetIcons(DravoIcons()); // for the task bar and the window switcher
     Bind(wxEVT_PAINT, &StartDialog::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});

@@ -149,10 +149,13 @@ e2e_start()
 
 e2e_wait_window()
 {
-    local pid=$1 title=$2 seconds=${3:-15} i wid
+    local pid=$1 title=$2 seconds=${3:-15} i wid pattern
+    pattern="^${title}\$"
+    # The game window is titled "Dravo Game"; older scripts ask for it without the space.
+    [ "$title" = DravoGame ] && pattern='^Dravo ?Game$'
     for i in $(seq $((seconds * 10))); do
         # --all: without it xdotool takes a window that meets either condition.
-        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null |
+        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null |
             head -n1)
         if [ -n "$wid" ]; then
             echo "$wid"

@@ -55,7 +55,10 @@ ss_wait_dialog()
         # The layout is there once the game has unpacked its data.
         [ -n "$w" ] || read -r _ _ w h <<<"$(ss_rect "$form" size: 2>/dev/null)"
         for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            [ -z "$(xdotool getwindowname "$wid" 2>/dev/null)" ] || continue
+            # Not the game window (older games left the start screen without a title).
+            case "$(xdotool getwindowname "$wid" 2>/dev/null)" in
+            "Dravo Game" | DravoGame) continue ;;
+            esac
             eval "$(xdotool getwindowgeometry --shell "$wid")"
             # The dialog may be scaled to the screen: the layout's shape, within a pixel
             # or two of rounding.

@@ -12,12 +12,14 @@
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -476,6 +478,22 @@ TEST_F(BoardRender, HintArrowShowsItsWholeLengthAndItsHeadOnEveryTile)
                         o.glow = glow;
                         const std::vector<unsigned char> with = draw(o);
                         const std::string what = name + " glow " + std::to_string(glow);
+                        // The hardest case to read, kept as a picture when asked for: a
+                        // long move over the edge on pink tiles, the ring where it ends.
+                        if (const char* shot = std::getenv("DRAVO_ARROW_SHOT");
+                            shot != nullptr && n == 7 && tile == Rgb{238, 17, 122} && dir[1] == 1 &&
+                            steps == 3 && glow == 1.0) {
+                            wxImage picture(size.x, size.y);
+                            for (int py = 0; py < size.y; ++py)
+                                for (int px = 0; px < size.x; ++px) {
+                                    const std::size_t i = static_cast<std::size_t>(
+                                        ((size.y - 1 - py) * size.x + px) * 4);
+                                    picture.SetRGB(px, py, with[i], with[i + 1], with[i + 2]);
+                                }
+                            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+                                wxImage::AddHandler(new wxPNGHandler); // wx owns it
+                            picture.SaveFile(shot, wxBITMAP_TYPE_PNG);
+                        }
                         for (double t = 0.0; t <= o.length - 0.05; t += 0.1) {
                             bool seen = false;
                             // Somewhere across its width: the body, or the rim around it.

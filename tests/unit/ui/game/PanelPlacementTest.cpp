@@ -1,4 +1,5 @@
 #include "PanelPlacement.h"
+#include "GameScreenState.h"
 #include "LayoutFile.h"
 
 #include <gtest/gtest.h>
@@ -124,3 +125,15 @@ TEST(PanelPlacement, AProperBackgroundIsKept)
 }
 
 } // namespace
+
+// The game choices mark the game the window opens on, not always the first choice.
+TEST(GameChoice, ChoiceOfTheGameOnTheBoard)
+{
+    EXPECT_EQ(GameScreenState::ChoiceOf(3, TypeBasic), cmd::InitialGameChoice);
+    EXPECT_EQ(GameScreenState::ChoiceOf(5, TypeBasic), cmd::SingleGame(1, cmd::SlotBasic));
+    EXPECT_EQ(GameScreenState::ChoiceOf(7, TypeZen), cmd::SingleGame(2, cmd::SlotZen));
+    EXPECT_EQ(GameScreenState::ChoiceOf(5, TypeHidden), cmd::SingleGame(1, cmd::SlotHidden));
+    EXPECT_EQ(GameScreenState::ChoiceOf(3, TypeFixed), cmd::SingleGame(0, cmd::SlotFixed));
+    // The sizes the data has no pictures for keep the first choice.
+    EXPECT_EQ(GameScreenState::ChoiceOf(11, TypeBasic), cmd::InitialGameChoice);
+}
