@@ -35,6 +35,8 @@
 #include <wx/snglinst.h>
 
 #include <cfenv>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <sys/stat.h>
@@ -239,13 +241,20 @@ int DravoApp::OnExit()
     }
     if (storeReport_)
         storeReport_->AtExit();
-    hints_.reset();
+    if (config_)
+        config_->Flush();
+    startup_log::Mark("exit-saved");
+    // The saved game, the statistics and the settings are on disk: nothing else needs to
+    // finish. The sound output is closed in order (an output that writes to a file finishes
+    // it), the data folder of this run and the lock go, and the process ends without
+    // waiting on the windows', the GL driver's and the helper threads' teardown.
     sounds_.reset();
-    SetAppServices(nullptr);
-    // Closing the device in order lets an output that writes to a file finish it.
     AudioDevice::Close();
+    instanceChecker_.reset();
+    dataFolder_.Release();
     startup_log::Mark("exit-end");
-    return wxApp::OnExit();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 std::string DravoApp::DataFilePath(const std::string& name) const

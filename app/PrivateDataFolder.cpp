@@ -45,11 +45,18 @@ int Hold(const std::string& folder)
 
 PrivateDataFolder::~PrivateDataFolder()
 {
+    Release();
+}
+
+void PrivateDataFolder::Release()
+{
     if (fresh_.empty())
         return;
     std::error_code ignored;
     std::filesystem::remove_all(fresh_, ignored);
     ::close(holdFd_);
+    fresh_.clear();
+    holdFd_ = -1;
 }
 
 std::string PrivateDataFolder::Take(const std::string& tempFolder)

@@ -19,6 +19,9 @@ class PrivateDataFolder {
     // a fresh folder is held until this object goes, then removed.
     std::string Take(const std::string& tempFolder);
 
+    // Removes the fresh folder of this run now (as at the end of the object); the usual
+    // folder stays.
+    void Release();
     // Removes the fresh folders of ours in tempFolder that no running game holds and that
     // have not changed for a minute. Returns how many went.
     static int RemoveLeftovers(const std::string& tempFolder);

@@ -148,9 +148,12 @@ int StartDialog::Run(const std::string& mainPicture, const std::string& secondPi
     const int result = dialog->ShowModal();
     // Gone at once, not at the next idle time: the game screen that follows builds its
     // pictures and textures without the start screen's still held beside them. Its freed
-    // memory goes back to the system rather than waiting in the heap.
+    // memory goes back to the system rather than waiting in the heap; after the closing
+    // screen the program ends, which gives it all back.
+    const bool closing = dialog->closingForm;
     delete dialog;
-    ReleaseFreedMemory();
+    if (!closing)
+        ReleaseFreedMemory();
     return result;
 }
 
