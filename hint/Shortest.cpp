@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 namespace hint::shortest {
@@ -526,10 +527,19 @@ namespace {
 
 struct ZenTable {
     int n = 0;
-    std::map<std::vector<std::uint8_t>, int> distance;
+    // By the codes of the paths, three bits each.
+    std::unordered_map<std::uint32_t, int> distance;
 };
 
 using Perm = std::vector<std::uint8_t>;
+
+std::uint32_t ZenKey(const Perm& p)
+{
+    std::uint32_t k = 0;
+    for (std::uint8_t v : p)
+        k = k << 3 | (v & 7u);
+    return k;
+}
 
 // What the zen moves do to the codes: a row move turns the slope t of paths 0 ... n-1
 // into t + a; a column move turns the inverse slope of paths 1 ... n (the yin-yang's row
@@ -585,10 +595,10 @@ const ZenTable& ZenTableFor(int n)
     Perm goal(static_cast<std::size_t>(n + 1));
     std::iota(goal.begin(), goal.end(), std::uint8_t{1});
     std::vector<Perm> layer{goal};
-    t->distance[goal] = 0;
+    t->distance[ZenKey(goal)] = 0;
     const Step swap{Op::Exchange, 0, 0};
     const Perm swapped = ZenApply(goal, n, swap);
-    if (t->distance.emplace(swapped, 0).second)
+    if (t->distance.emplace(ZenKey(swapped), 0).second)
         layer.push_back(swapped);
     const std::vector<Step> steps = ZenSteps(n);
     for (int d = 1; !layer.empty(); ++d) {
@@ -597,7 +607,7 @@ const ZenTable& ZenTableFor(int n)
             for (const Step& s : steps) {
                 Perm q = ZenApply(p, n, s);
                 for (int x = 0; x < 2; ++x) {
-                    if (t->distance.emplace(q, d).second)
+                    if (t->distance.emplace(ZenKey(q), d).second)
                         next.push_back(q);
                     q = ZenApply(q, n, swap);
                 }
@@ -862,7 +872,7 @@ Plan ZenPlan(const Matrix& board, std::vector<Move> known)
     const Geometry& g = GeometryOf(n);
     const ZenTable& table = ZenTableFor(n);
     Perm p = ZenPermOf(normalise(board), g);
-    const auto it = table.distance.find(p);
+    const auto it = table.distance.find(ZenKey(p));
     if (it == table.distance.end()) {
         plan.moves = std::move(known);
         plan.length = CountedMoves(plan.moves);
@@ -878,7 +888,7 @@ Plan ZenPlan(const Matrix& board, std::vector<Move> known)
             const Perm from = x == 0 ? p : ZenApply(p, n, swap);
             for (const Step& s : all) {
                 const Perm q = ZenApply(from, n, s);
-                const auto found = table.distance.find(q);
+                const auto found = table.distance.find(ZenKey(q));
                 if (found != table.distance.end() && found->second == d - 1) {
                     if (x == 1)
                         steps.push_back(swap);
