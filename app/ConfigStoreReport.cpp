@@ -14,16 +14,12 @@ void ConfigStoreReport::AtStart()
                               ").\nYour settings, statistics and saved game will not be saved "
                               "this time, so that the file is not overwritten.");
         told_ = true;
-    } else if (!store_.keptAside().empty()) {
-        messages_.ShowMessage("The settings file '" + file +
-                              "' holds lines the game cannot read. A copy of it was kept as '" +
-                              store_.keptAside() + "'.");
     }
 }
 
 void ConfigStoreReport::AtExit()
 {
-    store_.Flush();
+    store_.FlushAndWait();
     if (told_ || !store_.hasUnsavedChanges())
         return;
     told_ = true;

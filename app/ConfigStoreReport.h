@@ -4,8 +4,8 @@ class AtomicFileConfig;
 class MessageSink;
 
 // Tells the player, once per run, when the settings file puts their data at risk: at the
-// start when the file could not be read (nothing will be saved) or was kept aside, at the
-// end when changes could still not be written.
+// start when the file could not be read (nothing will be saved), at the end when changes
+// could still not be written.
 class ConfigStoreReport {
   public:
     ConfigStoreReport(AtomicFileConfig& store, MessageSink& messages)

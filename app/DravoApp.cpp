@@ -24,6 +24,7 @@
 #include "ShippedDataFiles.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
+#include "StoreLock.h"
 
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -32,7 +33,6 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/snglinst.h>
 
 #include <cfenv>
 #include <cstdio>
@@ -107,15 +107,27 @@ bool DravoApp::OnInit()
     // 2. The data goes into a folder of our own inside the temporary folder.
     const std::string dataFolder = dataFolder_.Take(PrivateDataFolder::SystemTempFolder());
     if (dataFolder.empty()) {
-        ShowMessage("No TempPath found");
+        messages_.ShowMessage("No TempPath found");
         return false;
     }
 
-    // 3. One game at a time (the lock is keyed by the program's name and the user).
-    instanceChecker_ = std::make_unique<wxSingleInstanceChecker>();
-    if (!instanceChecker_->CreateDefault() || instanceChecker_->IsAnotherRunning()) {
-        ShowMessage("Another instance of Dravo Game is already running.");
+    // 3. One game at a time on one settings file: the lock is kept beside the real file
+    //    (whichever HOME leads to it) and the kernel drops it with the process. Where no
+    //    lock can be made the game still runs; its writes merge with any other copy's.
+    const wxString settingsFile = SettingsFilePath();
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    instanceLock_ = std::make_unique<StoreLock>(RealFilePath(settingsFile.utf8_string()),
+                                                runtime != nullptr ? runtime : "");
+    switch (instanceLock_->state()) {
+    case StoreLock::State::Held:
+        break;
+    case StoreLock::State::Busy:
+        messages_.ShowMessage("Another instance of Dravo Game is already running.");
         return false;
+    case StoreLock::State::Unavailable:
+        std::cerr << "Dravo Game: running without the lock that keeps a second copy away ("
+                  << instanceLock_->problem() << ")" << std::endl;
+        break;
     }
 
     // 4. Settings.
@@ -126,7 +138,7 @@ bool DravoApp::OnInit()
     args = CommandLine::Parse(args).arguments;
     executableFolder_ = ExecutableFolder::Find(argc > 0 ? argv[0].utf8_string() : std::string());
     installedDataFolder_ = InstalledDataFolder::Find();
-    config_ = OpenConfigStore();
+    config_ = OpenConfigStore(instanceLock_.get());
     storeReport_ = std::make_unique<ConfigStoreReport>(*config_, messages_);
     storeReport_->AtStart();
     game_ = std::make_unique<Game>(*this, clock_, random_, *config_);
@@ -357,6 +369,15 @@ void DravoApp::ReportMissingPicture(const std::string& file)
     // A new game may be asked for from a mouse handler (a click that leaves the win
     // screen): the box opens from the event loop.
     ShowGlMessage("Problem loading '" + file + "'");
+}
+
+void DravoApp::ReportRefusedSavedGame(const std::string& keptAs)
+{
+    std::string text = "Your last game could not be continued: its saved record is damaged or "
+                       "beyond what the game can count. A new game begins.";
+    if (!keptAs.empty())
+        text += "\nA copy of the record was kept as '" + keptAs + "'.";
+    messages_.ShowMessage(text);
 }
 
 void DravoApp::CloseMainWindow()

@@ -28,7 +28,7 @@ class GLWin;
 class GlCommandEvent;
 class SoundBank;
 class wxHtmlHelpController;
-class wxSingleInstanceChecker;
+class StoreLock;
 
 namespace hint {
 class HintSlot;
@@ -73,6 +73,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void UpdateTopWindowNow() override;
     void Refresh(GameChange change) override;
     void ReportMissingPicture(const std::string& file) override;
+    void ReportRefusedSavedGame(const std::string& keptAs) override;
     void CloseMainWindow() override;
     void ShowHelpContents() override;
     void ShowAbout() override;
@@ -95,6 +96,8 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     StdRandom random_;
     std::string executableFolder_;
     std::string installedDataFolder_;
+    // Keeps a second copy of the game off the settings file; outlives the store.
+    std::unique_ptr<StoreLock> instanceLock_;
     std::unique_ptr<AtomicFileConfig> config_;
     // What the game screen shows of the game; it outlives the game and the hint slot, which
     // write to it.
@@ -104,7 +107,6 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     std::unique_ptr<CommandDispatcher> dispatcher_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<wxHtmlHelpController> helpController_;
-    std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;
     std::unique_ptr<AppWindows> windows_;
     TextureSet textures_;
     BadgeTextures badges_;

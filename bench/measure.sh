@@ -36,13 +36,14 @@ if [ "${MEASURE_NO_BUILD:-0}" != 1 ]; then
             >&2 || exit 2
     else
         cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
-            dravo-first-paint x11-close-window x11-window-watch >&2 || exit 2
+            dravo-first-paint dravo-settings-bench x11-close-window x11-window-watch >&2 || exit 2
     fi
 fi
 first_paint=$tools/bench/firstpaint/dravo-first-paint
 board_bench=$tools/bench/board/dravo-board-bench
 unpack_bench=$tools/bench/unpack/dravo-unpack-bench
 hints=$tools/bench/dravo-hints
+settings_bench=$tools/bench/settings/dravo-settings-bench
 
 # The peer puzzle the at-rest figure is compared with: Debian's sgt-puzzles, installed here
 # for the benchmark only (never a dependency of the game).
@@ -541,6 +542,35 @@ out=$("$unpack_bench" "$archive" --runs 7) || e2e_fail "unpack bench"
 read -r med files bytes <<<"$(sed -n 's/^unpack median \([0-9.]*\) ms.*), \([0-9]*\) files, \([0-9]*\) bytes/\1 \2 \3/p' <<<"$out")"
 row "Unpacking default.cst ($(($(stat -c %s "$archive") / 1024)) KiB)" "$med ms" \
     "\`dravo-unpack-bench\`: the game's PrivateDataFolder + DataInstaller into a fresh private folder in TMPDIR (ext4, page cache warm), median of 7; $files files, $bytes bytes"
+
+# --- 5b. Settings files of 1, 100 and 10,000 players ------------------------------------
+echo "== settings store" >&2
+out=$("$settings_bench" --runs 5 --players 1 100 10000) || e2e_fail "settings bench"
+while read -r players bytes open wxopen blocks ondisk rss; do
+    [ "$players" = players ] && continue
+    row "Settings file of $players players ($((bytes / 1024)) KiB): open, one save" \
+        "open $open ms (the wx file store: $wxopen ms); a save holds the game $blocks ms, on disk after $ondisk ms; peak memory $((rss / 1024)) MiB" \
+        "\`dravo-settings-bench --runs 5\`: medians; open = the store, the settings and the saved-game question as at start-up; 13 groups per player (a saved game, statistics of every size and type); files in TMPDIR (ext4)"
+done <<<"$out"
+for players in 1 100 10000; do
+    : >"$E2E_WORK/startup-settings-$players"
+    for k in 1 2 3; do
+        echo "== start-up with $players players $k/3" >&2
+        run=$E2E_WORK/startup-settings-$players-$k
+        mkdir -p "$run/home/.config" "$run/tmp"
+        chmod 700 "$run/home" "$run/tmp"
+        "$settings_bench" --write "$players" "$run/home/.config/DravoAppPromo5.conf" ||
+            e2e_fail "settings file of $players players"
+        HOME=$run/home TMPDIR=$run/tmp "$first_paint" --size "${start_w}x${start_h}" --poll 5 \
+            -- "$DRAVO_GAME" "$E2E_WORK/unpacked" >"$run/out" 2>"$run/err" ||
+            { cat "$run/err" >&2; e2e_fail "start-up with $players players"; }
+        read -r _ _ _ _ painted _ <"$run/out"
+        echo "$painted" >>"$E2E_WORK/startup-settings-$players"
+    done
+done
+row "Start-up to first painted frame with a settings file of 1 / 100 / 10,000 players" \
+    "$(median <"$E2E_WORK/startup-settings-1") / $(median <"$E2E_WORK/startup-settings-100") / $(median <"$E2E_WORK/startup-settings-10000") ms" \
+    "median of 3 runs each, data already unpacked (as above), the file written by \`dravo-settings-bench --write\`"
 
 # --- 6. The hint tool --------------------------------------------------------------------
 games=10000

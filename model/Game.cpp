@@ -411,7 +411,8 @@ void Game::EndDrag(const Move& requested)
     if (move.kind != MoveKind::WholeTorus && !board.equals(moveStart_)) {
         PlayEffect(SoundMove);
         dirty = true;
-        ++moveCount;
+        if (moveCount < kMostMoves)
+            ++moveCount;
         NoteChange();
         if (moveFollower_)
             moveFollower_();
@@ -805,6 +806,19 @@ void Game::SaveIfDue()
         WriteSavedGame();
 }
 
+void Game::SetAsideRefusedGame(const std::string& value)
+{
+    std::string keptAs;
+    if (auto* store = dynamic_cast<AtomicFileConfig*>(&config_))
+        keptAs =
+            store->KeepAside("saved-game" + (playerName.empty() ? "" : "-" + playerName), value);
+    // Kept: it leaves the store, so the player is told once. Otherwise it stays there
+    // until a save replaces it: it is still the player's.
+    if (!keptAs.empty())
+        config_.DeleteEntry(Wx(PlayerKey(kSavedGameKey)), false);
+    host_.ReportRefusedSavedGame(keptAs);
+}
+
 bool Game::HasSavedGame() const
 {
     return config_.HasEntry(Wx(PlayerKey(kSavedGameKey)));
@@ -814,9 +828,12 @@ void Game::LoadGame()
 {
     wxString value;
     SavedGameRecord saved;
-    // A damaged value is refused as a whole, as if there were none; it stays stored
-    // until the next save replaces it. The whole value counts: text after a NUL too.
-    if (!config_.Read(Wx(PlayerKey(kSavedGameKey)), &value) || !saved.parse(value.utf8_string())) {
+    // A damaged value is refused as a whole, as if there were none. The whole value
+    // counts: text after a NUL too.
+    const bool stored = config_.Read(Wx(PlayerKey(kSavedGameKey)), &value);
+    if (!stored || !saved.parse(value.utf8_string())) {
+        if (stored)
+            SetAsideRefusedGame(value.utf8_string());
         NewGame(3);
     } else {
         NewGame(saved.boardSize);

@@ -41,6 +41,9 @@ class GameHost {
     // Tells the player that a picture the game needs is missing (path inside the data
     // folder, e.g. "DV5/3.png").
     virtual void ReportMissingPicture(const std::string& file) = 0;
+    // Tells the player that their saved game was refused as damaged; keptAs names the
+    // copy kept of it, empty when none could be kept.
+    virtual void ReportRefusedSavedGame(const std::string& keptAs) = 0;
 };
 
 class GameClock {
@@ -195,6 +198,8 @@ class Game {
     long ReadKey(const std::string& prefix, const std::string& name) const;
     void WriteKey(const std::string& prefix, const std::string& name, long value);
     void WriteSavedGame();
+    // A stored game the loader refuses: a copy beside the settings, then told.
+    void SetAsideRefusedGame(const std::string& value);
     // The game changed: save it within kSaveDelay.
     void NoteChange();
     std::string PlayerKey(const std::string& rest) const;

@@ -6,6 +6,11 @@
 #include <vector>
 
 // Tile codes: 0 is the yin-yang, 1..N+1 name the paths.
+// The largest counters of a game that its panels show in full: play stops counting there
+// (as the statistics do at their largest value) and a saved game beyond them is refused.
+inline constexpr int kMostMoves = 999999;
+inline constexpr int kMostSeconds = 99 * 3600 + 59 * 60 + 59; // 99:59:59
+
 // Game type codes.
 enum GameTypeCode : int { TypeBasic = 0, TypeFixed = 3, TypeHidden = 4, TypeZen = 5 };
 

@@ -115,7 +115,7 @@ bool SavedGameRecord::parse(const std::string& text)
         return false;
     if (!ReadBoard(in, boardSize, startBoard) || !HasDealtTiles(startBoard))
         return false;
-    if (!in.number(elapsedSeconds, 0, INT_MAX) || !in.number(moveCount, 0, INT_MAX))
+    if (!in.number(elapsedSeconds, 0, kMostSeconds) || !in.number(moveCount, 0, kMostMoves))
         return false;
     if (!in.number(gameType, INT_MIN, INT_MAX) || !IsGameType(gameType))
         return false;
@@ -148,8 +148,9 @@ bool SavedGameRecord::parse(const std::string& text)
         const auto series = kindLetter == 'l' ? SameLevelTournament(boardSize).games
                                               : SameDifficultyTournament(gameType).games;
         const auto games = static_cast<long long>(series.size());
-        if (!in.number(current, 0, games - 1) || !in.number(basicTotal, INT_MIN, INT_MAX) ||
-            !in.number(movesTotal, INT_MIN, INT_MAX) || !in.number(timeTotal, INT_MIN, INT_MAX))
+        // Totals only grow from 0, and stop at the largest int.
+        if (!in.number(current, 0, games - 1) || !in.number(basicTotal, 0, INT_MAX) ||
+            !in.number(movesTotal, 0, INT_MAX) || !in.number(timeTotal, 0, INT_MAX))
             return false;
         // The saved game is the series' game at `current`, or, saved on its win screen,
         // the one just won before it (the last one when the series has started again).

@@ -26,7 +26,8 @@ struct SavedGameRecord {
     // Fills the record from the text. False (record unspecified) when the text is not a
     // whole, consistent saved game: a size the game has no pictures for, matrices of
     // another size or with other tiles than a deal has, a goal that is not the goal, a
-    // missing or extra token, hidden cells other than a deal makes (N-1 different cells
+    // missing or extra token, counters beyond what the game shows (kMostMoves,
+    // kMostSeconds) or negative, hidden cells other than a deal makes (N-1 different cells
     // on the board, not the yin-yang's place), an unknown type or tournament, or a
     // tournament whose game at `current` (or, on the win screen, the one before it) is
     // not the saved game.

@@ -41,14 +41,19 @@ bool TickGameClock(BoardLogic& canvas, Clock now)
     canvas.clockRunning = running;
     if (!running || now - game.secondMark <= 1000)
         return false;
+    // The clock stops at the largest time its panel shows.
+    const auto count = [&game](Clock seconds) {
+        game.elapsedSeconds =
+            static_cast<int>(std::min<Clock>(game.elapsedSeconds + seconds, kMostSeconds));
+    };
     if (started) {
         game.secondMark = now;
-        ++game.elapsedSeconds;
+        count(1);
         return true;
     }
     const Clock seconds = (now - game.secondMark - 1) / 1000;
     game.secondMark += seconds * 1000;
-    game.elapsedSeconds += static_cast<int>(seconds);
+    count(seconds);
     return seconds > 0;
 }
 

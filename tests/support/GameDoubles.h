@@ -59,6 +59,10 @@ class RecordingHost : public GameHost {
             view.Follow(change, *shown_);
     }
     void ReportMissingPicture(const std::string& file) override { missingPictures.push_back(file); }
+    void ReportRefusedSavedGame(const std::string& keptAs) override
+    {
+        refusedSavedGames.push_back(keptAs);
+    }
 
     int count(SoundSlot slot) const
     {
@@ -81,6 +85,7 @@ class RecordingHost : public GameHost {
     bool topWindow = true;
     std::vector<GameChange> changes;
     std::vector<std::string> missingPictures;
+    std::vector<std::string> refusedSavedGames; // where each was kept ("" when not)
     GameView view;
 
   private:

@@ -128,9 +128,8 @@ const std::string kValid = "SoundsOn=0\n[ANA/DV5/BASIC]\nTotalWins=41\nBestWin=9
 
 // What the player's data must look like afterwards.
 enum class Kept {
-    Unchanged,    // the file is byte for byte what it was
-    EveryLine,    // every line of the file is still there, the new values too
-    AsideOrLines, // every line is still there, or the file was kept aside unchanged
+    Unchanged, // the file is byte for byte what it was
+    EveryLine, // every line of the file is still there, the new values too
 };
 
 struct DamageCase {
@@ -153,8 +152,7 @@ TEST(ConfigStoreDamage, NothingOnDiskIsEverLost)
          "cannot be read (Permission denied)"},
         {"byte that is not UTF-8", kValid + "Note=caf\xe9\n", 0600, 0700, false, RLIM_INFINITY,
          Kept::EveryLine, ""},
-        {"garbage", Garbage(), 0600, 0700, false, RLIM_INFINITY, Kept::AsideOrLines,
-         "A copy of it was kept as"},
+        {"garbage", Garbage(), 0600, 0700, false, RLIM_INFINITY, Kept::EveryLine, ""},
         {"empty file", "", 0600, 0700, false, RLIM_INFINITY, Kept::EveryLine, ""},
         {"huge line", kValid + "Note=" + std::string(4 << 20, 'x') + "\n", 0600, 0700, false,
          RLIM_INFINITY, Kept::EveryLine, ""},
@@ -207,16 +205,6 @@ TEST(ConfigStoreDamage, NothingOnDiskIsEverLost)
             break;
         case Kept::EveryLine:
             EXPECT_EQ(lostLine(), "");
-            EXPECT_NE(after.find("TotalWins=1\n"), std::string::npos) << "the win was not saved";
-            break;
-        case Kept::AsideOrLines:
-            if (aside.empty()) {
-                EXPECT_EQ(lostLine(), "");
-            } else {
-                ASSERT_EQ(aside.size(), 1u);
-                EXPECT_EQ(ReadFile(aside[0]), c.contents);
-                EXPECT_NE(outcome.messages.find(aside[0]), std::string::npos);
-            }
             EXPECT_NE(after.find("TotalWins=1\n"), std::string::npos) << "the win was not saved";
             break;
         }

@@ -202,6 +202,11 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
         {"missing last line", valid.substr(0, valid.size() - lines[23].size() - 1)},
         {"extra token", valid + "7\n"},
         {"negative moves", replaced(17, "-5")},
+        {"moves at the largest int", replaced(17, "2147483647")},
+        {"moves beyond the counter", replaced(17, std::to_string(kMostMoves + 1))},
+        {"seconds at the largest int", replaced(16, "2147483647")},
+        {"seconds beyond the clock", replaced(16, std::to_string(kMostSeconds + 1))},
+        {"negative total", replaced(23, "d 0 0 -1 0 ")},
         {"size 11, no pictures", noPictures[0]},
         {"size 13, no pictures", noPictures[1]},
         {"hidden cell at the yin-yang's place", replaced(20, "1 1")},
@@ -227,16 +232,43 @@ TEST_F(GameTest, DamagedSavedGamesAreRefusedWhole)
         EXPECT_EQ(game->moveCount, 0);
         EXPECT_FALSE(game->CheckCompletion(true));
         EXPECT_EQ(TileCounts(game->board), (std::vector<int>{1, 2, 2, 2, 2}));
-        wxString stored;
-        ASSERT_TRUE(config->Read("/OldGameData", &stored));
-        EXPECT_EQ(std::string(stored.utf8_str()), text);
+        // Kept aside byte for byte beside the settings and told once; the store no longer
+        // offers it.
+        ASSERT_EQ(host.refusedSavedGames.size(), 1u);
+        const std::string keptAs = host.refusedSavedGames[0];
+        EXPECT_TRUE(keptAs.starts_with(dir.file("store.conf.saved-game.damaged-"))) << keptAs;
+        EXPECT_EQ(ReadFile(keptAs), text);
+        EXPECT_FALSE(game->HasSavedGame());
+        game->LoadGame();
+        EXPECT_EQ(host.refusedSavedGames.size(), 1u);
+        host.refusedSavedGames.clear();
+        std::filesystem::remove(keptAs);
     }
 
-    // The untouched value still loads.
-    config->Write("/OldGameData", wxString::FromUTF8(valid.c_str()));
+    // The untouched value still loads, and so do the largest counters the game shows.
+    for (const std::string& text : {valid, replaced(16, std::to_string(kMostSeconds)),
+                                    replaced(17, std::to_string(kMostMoves))}) {
+        config->Write("/OldGameData", wxString::FromUTF8(text.c_str()));
+        Restart();
+        game->LoadGame();
+        EXPECT_EQ(game->SavedGameText(), text);
+    }
+    EXPECT_TRUE(host.refusedSavedGames.empty());
+}
+
+TEST_F(GameTest, MoveCounterStopsAtItsLargestValue)
+{
+    game->NewGame(3);
+    game->moveCount = kMostMoves - 1;
+    for (int i = 0; i < 3; ++i)
+        game->PlayMove(Move::Row(0, i % 2 == 0 ? 1 : -1));
+    EXPECT_EQ(game->moveCount, kMostMoves);
+    // Saved at the limit, it loads again.
+    game->SaveGame();
     Restart();
     game->LoadGame();
-    EXPECT_EQ(game->SavedGameText(), valid);
+    EXPECT_EQ(game->moveCount, kMostMoves);
+    EXPECT_TRUE(host.refusedSavedGames.empty());
 }
 
 // The tournament records the game writes load: during a game, and on the win screen, where

@@ -3,6 +3,7 @@
 // without the library's warnings.
 #include "GameTestSupport.h"
 
+#include <wx/fileconf.h>
 #include <wx/log.h>
 
 #include <climits>

@@ -297,6 +297,13 @@ TEST(BoardTick, WakesForWhatFallsDueLater)
     EXPECT_EQ(w.host.musicChecks, checks + 1);
     EXPECT_EQ(r.wakeAt, t + 5250);
     EXPECT_FALSE(r.boardChanged);
+
+    // The clock stands at the largest time its panel shows.
+    g.boardComplete = false;
+    g.elapsedSeconds = kMostSeconds - 1;
+    w.TickAt(t + 9000);
+    w.TickAt(t + 60000);
+    EXPECT_EQ(g.elapsedSeconds, kMostSeconds);
 }
 
 // A paint after a long rest does not see a jump: a follower that was at rest starts from
