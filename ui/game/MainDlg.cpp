@@ -260,6 +260,13 @@ void MainDlg::OnCanvasEvent(wxEvent& event)
     if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin &&
         badge != nullptr)
         badge->MarkShown();
+    // Once it shows, the window takes the display's focus: the keys reach it wherever the
+    // pointer is, also without a window manager (and after the closing screen of an
+    // earlier run handed the focus back to the root window).
+    if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin && !focusTaken_) {
+        focusTaken_ = true;
+        CallAfter([this] { Raise(); });
+    }
     // A click keeps the keys with the game window's canvases.
     if (event.GetEventType() == wxEVT_LEFT_DOWN)
         if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
