@@ -15,11 +15,15 @@ class HelpPager {
     // Turns to the neighbour page when its picture exists in the data; otherwise stays.
     void Previous(const std::string& dataFolder);
     void Next(const std::string& dataFolder);
+    // Turns to the first page, or to the last one whose picture exists.
+    void First(const std::string& dataFolder);
+    void Last(const std::string& dataFolder);
 
     // The picture of a page: Help/<set>/help<page>.png in the data folder, found without
     // regard to letter case.
     static std::string PagePicture(const std::string& dataFolder, const std::string& set, int page);
 
   private:
+    static bool PageExists(const std::string& dataFolder, const std::string& set, int page);
     void TurnTo(const std::string& dataFolder, int newPage);
 };

@@ -26,6 +26,7 @@
 #include "GlSlaveButton.h"
 #include "GlStat.h"
 #include "GlTime.h"
+#include "HelpPager.h"
 #include "HintSlot.h"
 #include "ImageFile.h"
 #include "LayoutFile.h"
@@ -489,6 +490,21 @@ void MainDlg::OnKeyCommand(int command)
         break;
     case Command::Quit:
         App().PostGlCommand(cmd::ExitGame);
+        break;
+    case Command::HelpPrevious:
+        // What the help card's side buttons do.
+        App().PostGlCommand(cmd::HelpPrevious);
+        break;
+    case Command::HelpNext:
+        App().PostGlCommand(cmd::HelpNext);
+        break;
+    case Command::HelpFirst:
+        helpPager_.First(game_.dataFolder);
+        backWin->Refresh(false);
+        break;
+    case Command::HelpLast:
+        helpPager_.Last(game_.dataFolder);
+        backWin->Refresh(false);
         break;
     }
 }
