@@ -4,6 +4,7 @@
 # Run on a bare X server and under a window manager (E2E_WM).
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
+export DRAVO_HINT_TRACE=1
 
 for key in Escape Return space ctrl+q; do
     e2e_open_game game
@@ -12,8 +13,12 @@ for key in Escape Return space ctrl+q; do
     # keys to the window under the pointer until a window takes the focus).
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"
+    # h asks for a hint; once it has traced its move, h plays it.
     e2e_key h
-    sleep 0.5
+    for _ in $(seq 100); do
+        [ -n "$(gs_hint_on_show "$E2E_WORK/game.err" 0)" ] && break
+        sleep 0.1
+    done
     e2e_key h
     # The move has ended once the game saves it by itself, a few seconds later.
     for _ in $(seq 150); do

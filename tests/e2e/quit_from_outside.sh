@@ -5,6 +5,7 @@
 # same signal on the start screen ends start-up. Needs a window manager (E2E_WM).
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
+export DRAVO_HINT_TRACE=1
 [ -n "${E2E_WM:-}" ] || e2e_fail "this test closes the window through a window manager: set E2E_WM"
 
 # A hint and its first move; done once the game has saved it by itself (MOVES in all).
@@ -12,8 +13,12 @@ one_move()
 {
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"
+    # h asks for a hint; once it has traced its move, h plays it.
     e2e_key h
-    sleep 0.5
+    for _ in $(seq 100); do
+        [ -n "$(gs_hint_on_show "$E2E_WORK/game.err" 0)" ] && break
+        sleep 0.1
+    done
     e2e_key h
     for _ in $(seq 150); do
         [ "$(gs_saved_moves)" = "$1" ] && return 0
