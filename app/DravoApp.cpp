@@ -35,6 +35,7 @@
 #include <wx/msgdlg.h>
 
 #include <cfenv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -89,6 +90,13 @@ wxConfigBase& DravoApp::config()
 bool DravoApp::OnInit()
 {
     startup_log::Mark("toolkit-ready");
+    // A log-out or a plain kill ends the program as the window's close does: the game is
+    // saved. The handler runs from the event loop, not inside the signal.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        SetSignalHandler(signal, [](int) {
+            if (auto* app = dynamic_cast<DravoApp*>(wxTheApp))
+                app->QuitFromOutside();
+        });
     // 1. No floating-point traps.
     fedisableexcept(FE_ALL_EXCEPT);
     // Everything is drawn with OpenGL: a display without it would get blank windows.
@@ -248,8 +256,10 @@ int DravoApp::OnExit()
     if (dispatcher_) {
         dispatcher_->OnMenuCommand(cmd::SaveGame);
         startup_log::Mark("game-saved");
-        windows_->ShowExitScreen();
-        startup_log::Mark("exit-screen-closed");
+        if (ownExit_) {
+            windows_->ShowExitScreen();
+            startup_log::Mark("exit-screen-closed");
+        }
     }
     if (storeReport_)
         storeReport_->AtExit();
@@ -382,8 +392,20 @@ void DravoApp::ReportRefusedSavedGame(const std::string& keptAs)
 
 void DravoApp::CloseMainWindow()
 {
-    if (wxWindow* top = GetTopWindow())
+    if (wxWindow* top = GetTopWindow()) {
+        ownExit_ = true;
         top->Close(false);
+    }
+}
+
+void DravoApp::QuitFromOutside()
+{
+    startup_log::Mark("quit-from-outside");
+    ownExit_ = false;
+    if (windows_)
+        windows_->EndStartScreen();
+    if (wxWindow* top = GetTopWindow())
+        top->Close(true);
 }
 
 void DravoApp::OpenHelpBook()

@@ -75,6 +75,9 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void ReportMissingPicture(const std::string& file) override;
     void ReportRefusedSavedGame(const std::string& keptAs) override;
     void CloseMainWindow() override;
+    // The player asked to quit from outside the game (a signal to end): end any start or
+    // closing screen and close the game window; the game is saved, no closing screen shows.
+    void QuitFromOutside();
     void ShowHelpContents() override;
     void ShowAbout() override;
     void UpdateSetupCheckBoxes() override;
@@ -116,6 +119,10 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     PrivateDataFolder dataFolder_;
     std::unique_ptr<ConfigStoreReport> storeReport_;
     wxTimer saveTimer_;
+    // Set when the game's own exit (menu, Ctrl+Q) closes the game window: only then does
+    // the closing screen show. A window manager's close or a signal to end is the player
+    // leaving at once, and a session that logs out does not wait for a click.
+    bool ownExit_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

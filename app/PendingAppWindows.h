@@ -9,6 +9,7 @@ class PendingAppWindows : public AppWindows {
   public:
     int ShowStartScreen() override { return 0; }
     void ShowExitScreen() override {}
+    void EndStartScreen() override {}
     wxWindow* CreateMainWindow() override;
     void RelayoutMainWindow() override {}
     void ShowAbout(wxWindow*) override {}

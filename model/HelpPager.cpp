@@ -28,15 +28,33 @@ std::string HelpPager::PagePicture(const std::string& dataFolder, const std::str
 
 bool HelpPager::HasPage(const std::string& dataFolder, int step) const
 {
-    const int other = page + step;
+    return PageExists(dataFolder, pageSet, page + step);
+}
+
+void HelpPager::First(const std::string& dataFolder)
+{
+    TurnTo(dataFolder, 1);
+}
+
+void HelpPager::Last(const std::string& dataFolder)
+{
+    // The pages are numbered without gaps; a bound keeps a strange data folder finite.
+    int last = page;
+    while (last < 1000 && PageExists(dataFolder, pageSet, last + 1))
+        ++last;
+    TurnTo(dataFolder, last);
+}
+
+bool HelpPager::PageExists(const std::string& dataFolder, const std::string& set, int page)
+{
     struct stat st {};
-    return other >= 1 && ::stat(PagePicture(dataFolder, pageSet, other).c_str(), &st) == 0 &&
+    return page >= 1 && ::stat(PagePicture(dataFolder, set, page).c_str(), &st) == 0 &&
            S_ISREG(st.st_mode);
 }
 
 void HelpPager::TurnTo(const std::string& dataFolder, int newPage)
 {
-    if (!HasPage(dataFolder, newPage - page))
+    if (newPage == page || !PageExists(dataFolder, pageSet, newPage))
         return;
     page = newPage;
     reloadPicture = true;

@@ -16,6 +16,8 @@ packages=(
   python3
   # tests on a virtual display
   xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
+  # a light window manager for the tests that need one
+  openbox wmctrl
   wx3.2-headers
   # the tests under CPU load (scripts/test-under-load.sh)
   stress-ng

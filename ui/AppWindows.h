@@ -15,6 +15,9 @@ class AppWindows {
     virtual int ShowStartScreen() = 0;
     // The closing screen ("exit.png", no second picture), modal, then destroyed.
     virtual void ShowExitScreen() = 0;
+    // Ends the start or closing screen on show, if any, at once: the player asked to quit
+    // from outside. The opening screen then answers negative (start-up ends).
+    virtual void EndStartScreen() = 0;
     // Creates the main game window (title "MainDlg", initial size 400x300), shows it and
     // returns it. The program ends when this window is destroyed.
     virtual wxWindow* CreateMainWindow() = 0;

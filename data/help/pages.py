@@ -72,7 +72,8 @@ GENERAL = [
         "* N: a new game of this size and type.",
         "* F1: help. F11: full screen. Esc: close a card, leave the win screen.",
         "* Ctrl+plus, Ctrl+minus: a larger or smaller game window.",
-        "* Ctrl+Q: save the game and quit.",
+        "* Help pages: Left/Right, PgUp/PgDn, Home/End.",
+        "* Ctrl+Q: save the game and quit; Esc ends the closing screen.",
         "Opening screen: type your name, Enter for a new game, Ctrl+Enter for "
         "your last game.",
     ], None),

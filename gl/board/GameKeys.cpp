@@ -44,6 +44,33 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
     default:
         break;
     }
+    // Over the help the arrows and the page keys turn its pages.
+    if (logic_.view().screenMode == ModeHelp) {
+        switch (keyCode) {
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+        case WXK_PAGEUP:
+        case WXK_NUMPAD_PAGEUP:
+            sink_(Command::HelpPrevious);
+            return true;
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+        case WXK_PAGEDOWN:
+        case WXK_NUMPAD_PAGEDOWN:
+            sink_(Command::HelpNext);
+            return true;
+        case WXK_HOME:
+        case WXK_NUMPAD_HOME:
+            sink_(Command::HelpFirst);
+            return true;
+        case WXK_END:
+        case WXK_NUMPAD_END:
+            sink_(Command::HelpLast);
+            return true;
+        default:
+            break;
+        }
+    }
     // The rest plays the board: not over a card or the win screen.
     const bool onBoard = (logic_.view().screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
     switch (keyCode) {

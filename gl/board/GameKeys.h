@@ -20,6 +20,10 @@ class GameKeys {
         LeaveWinScreen, // as a click on the bonus card
         FullScreen,
         Quit,
+        HelpPrevious, // the help's pages
+        HelpNext,
+        HelpFirst,
+        HelpLast,
     };
     using CommandSink = std::function<void(Command)>;
 

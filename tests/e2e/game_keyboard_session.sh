@@ -2,7 +2,8 @@
 # A whole game from the keyboard: after the start no click at all. The name is typed and
 # Enter deals a new game; h asks for a hint and then plays it, over and over, until the game
 # is won; Escape leaves the win screen and a new game is dealt; F1 opens the help and Escape
-# closes it; Ctrl+Q ends the program with the game in progress saved.
+# closes it; Ctrl+Q saves the game in progress and Escape on the closing screen ends the
+# program.
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
@@ -63,8 +64,10 @@ sleep 0.5
 e2e_key h
 sleep 0.5
 e2e_key ctrl+q
-ss_dismiss_closing "$pid"
-e2e_wait_exit "$pid" 10
+ss_wait_dialog "$pid" end
+e2e_key Escape
+e2e_wait_exit "$pid" 5
+[ "$E2E_EXIT" != 124 ] || e2e_fail "Escape left the closing screen waiting"
 [ "$E2E_EXIT" = 0 ] || e2e_fail "Ctrl+Q: the game ended with $E2E_EXIT"
 [ "$(wins)" = 1 ] || e2e_fail "one game won, TotalWins=$(wins)"
 [ "$(gs_saved_moves)" = 1 ] || e2e_fail "the saved game has $(gs_saved_moves) moves, not the one played"

@@ -43,6 +43,14 @@ void GameWindows::ShowExitScreen()
 #endif
 }
 
+void GameWindows::EndStartScreen()
+{
+#ifdef DRAVO_HAVE_START_SCREEN
+    if (auto* screen = dynamic_cast<StartDialog*>(wxWindow::FindWindowById(StartDialog::kDialogId)))
+        screen->EndScreen();
+#endif
+}
+
 wxWindow* GameWindows::CreateMainWindow()
 {
     // The window's title is its name on the desktop, where the player finds the game.

@@ -23,6 +23,7 @@ class GameWindows : public AppWindows {
 
     int ShowStartScreen() override;
     void ShowExitScreen() override;
+    void EndStartScreen() override;
     wxWindow* CreateMainWindow() override;
     void RelayoutMainWindow() override;
     void ShowAbout(wxWindow* parent) override;

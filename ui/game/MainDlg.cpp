@@ -26,6 +26,7 @@
 #include "GlSlaveButton.h"
 #include "GlStat.h"
 #include "GlTime.h"
+#include "HelpPager.h"
 #include "HintSlot.h"
 #include "ImageFile.h"
 #include "LayoutFile.h"
@@ -282,6 +283,13 @@ void MainDlg::OnCanvasEvent(wxEvent& event)
     if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin &&
         badge != nullptr)
         badge->MarkShown();
+    // Once it shows, the window takes the display's focus: the keys reach it wherever the
+    // pointer is, also without a window manager (and after the closing screen of an
+    // earlier run handed the focus back to the root window).
+    if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == backWin && !focusTaken_) {
+        focusTaken_ = true;
+        CallAfter([this] { Raise(); });
+    }
     // A click keeps the keys with the game window's canvases.
     if (event.GetEventType() == wxEVT_LEFT_DOWN)
         if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
@@ -507,6 +515,21 @@ void MainDlg::OnKeyCommand(int command)
         break;
     case Command::Quit:
         App().PostGlCommand(cmd::ExitGame);
+        break;
+    case Command::HelpPrevious:
+        // What the help card's side buttons do.
+        App().PostGlCommand(cmd::HelpPrevious);
+        break;
+    case Command::HelpNext:
+        App().PostGlCommand(cmd::HelpNext);
+        break;
+    case Command::HelpFirst:
+        helpPager_.First(game_.dataFolder);
+        backWin->Refresh(false);
+        break;
+    case Command::HelpLast:
+        helpPager_.Last(game_.dataFolder);
+        backWin->Refresh(false);
         break;
     }
 }

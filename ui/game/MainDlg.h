@@ -122,6 +122,8 @@ class MainDlg : public wxDialog {
     Clock lastBadgeFrame_ = 0;
     // The RESET button showed its armed picture at the last tick.
     bool resetShownArmed_ = false;
+    // The window has asked for the display's focus once it showed.
+    bool focusTaken_ = false;
     std::unique_ptr<GameKeys> keys_;
     Clock lastHintFrame_ = 0;
     // The background's design size and the window scale chosen or suggested for it (before

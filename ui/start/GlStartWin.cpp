@@ -540,6 +540,10 @@ void GlStartWin::OnPaint(wxPaintEvent&)
         // The name is typed without clicking first.
         SetFocus();
         focusTaken_ = true;
+        // The keys that leave the closing screen reach it wherever the pointer is, also
+        // without a window manager: the screen takes the display's focus once it shows.
+        if (dialog_.closingForm)
+            dialog_.Raise();
     }
     MakeCurrent();
     RenderFrame();

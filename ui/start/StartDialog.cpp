@@ -162,13 +162,45 @@ void StartDialog::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
 }
 
+bool StartDialog::LeavesClosingScreen(int keyCode, bool control)
+{
+    switch (keyCode) {
+    case WXK_ESCAPE:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        return !control;
+    case 'Q':
+        return control;
+    default:
+        return false;
+    }
+}
+
 void StartDialog::OnCharHook(wxKeyEvent& event)
 {
+    // The closing screen ends on these keys as on a click, wherever the focus is in it.
+    if (closingForm && LeavesClosingScreen(event.GetKeyCode(), event.ControlDown())) {
+        startup_log::Mark("exit-click");
+        EndScreen();
+        return;
+    }
     // Escape would end the dialog with the cancel id, which the application would take for
-    // "last game"; the screen ignores it like any other key that is not part of a name.
+    // "last game"; the opening screen ignores it like any other key that is not part of a
+    // name.
     if (event.GetKeyCode() == WXK_ESCAPE)
         return;
     event.Skip();
+}
+
+void StartDialog::EndScreen()
+{
+    // The opening screen ended from outside ends start-up; the closing screen just ends.
+    const int result = closingForm ? 0 : -1;
+    if (IsModal())
+        EndModal(result);
+    else
+        SetReturnCode(result);
 }
 
 void StartDialog::OnClose(wxCloseEvent&)

@@ -43,6 +43,14 @@ class StartDialog : public wxDialog {
     static void SetMessageFunction(MessageFunction function);
     static void ShowMessage(const std::string& text, const std::string& caption);
 
+    // The keys that leave the closing screen, as a click does: Escape, Enter, Space and
+    // Ctrl+Q (toolkit key codes, letters upper case).
+    static bool LeavesClosingScreen(int keyCode, bool control);
+
+    // Ends the screen at once, for a program asked to quit from outside: the closing screen
+    // as after a click, the opening one with the result -1 (start-up ends).
+    void EndScreen();
+
     LayoutMap layout;
     wxImage mainImage;
     wxImage secondImage;

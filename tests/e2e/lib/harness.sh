@@ -7,7 +7,8 @@
 #   e2e_init                         private HOME, TMPDIR, sound-to-WAV output and an Xvfb
 #                                    of E2E_SCREEN pixels (WIDTHxHEIGHT, default 1280x1024);
 #                                    a test that wants a desktop scale exports GDK_SCALE;
-#                                    E2E_XVFB_ARGS adds options ("-extension GLX": no GL)
+#                                    E2E_XVFB_ARGS adds options ("-extension GLX": no GL);
+#                                    E2E_WM=openbox runs that window manager on it
 #   e2e_start NAME [ARGS...]         start the game; its pid is in E2E_PID[NAME], its
 #                                    output in $E2E_WORK/NAME.out and NAME.err, its paints
 #                                    in the paint log (e2e_paint_log)
@@ -22,8 +23,7 @@
 #   e2e_wav_mark, e2e_wav_burst MARK  how long the sound played after a mark lasts
 #   e2e_wait_exit PID [S]            wait for the program to end; its exit status is left
 #                                    in E2E_EXIT (124 when it is still running)
-#   e2e_stop NAME                    close NAME's windows (and the closing screen that
-#                                    follows), wait, kill as a last resort
+#   e2e_stop NAME                    close NAME's windows, wait, kill as a last resort
 #   e2e_fail MESSAGE                 report and end the test with a failure
 # Everything started here is stopped, by its own pid, when the test script exits.
 #
@@ -36,6 +36,7 @@ declare -A E2E_PID=()
 declare -A E2E_STATUS=()
 E2E_WORK=""
 E2E_XVFB_PID=""
+E2E_WM_PID=""
 
 e2e_fail()
 {
@@ -79,6 +80,10 @@ e2e_cleanup()
             kill -KILL "$pid" 2>/dev/null
         fi
     done
+    if [ -n "$E2E_WM_PID" ]; then
+        kill -TERM "$E2E_WM_PID" 2>/dev/null
+        wait "$E2E_WM_PID" 2>/dev/null
+    fi
     if [ -n "$E2E_XVFB_PID" ]; then
         kill -TERM "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
@@ -133,6 +138,23 @@ e2e_init()
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
     xdotool getdisplaygeometry >/dev/null 2>&1 ||
         e2e_fail "the virtual display $DISPLAY does not answer"
+    case ${E2E_WM:-} in
+    "") ;;
+    openbox)
+        command -v openbox >/dev/null || e2e_fail "openbox is not installed"
+        openbox --sm-disable >"$E2E_WORK/wm.log" 2>&1 &
+        E2E_WM_PID=$!
+        # Running once it has claimed the screen: the root window names its manager.
+        for i in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox did not start"
+            sleep 0.05
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+            e2e_fail "openbox did not take the screen"
+        ;;
+    *) e2e_fail "unknown window manager E2E_WM=$E2E_WM" ;;
+    esac
 }
 
 e2e_paint_log() { echo "${DRAVO_PAINT_LOG:-$E2E_WORK/paints.log}"; }
@@ -219,8 +241,7 @@ e2e_wait_exit()
 e2e_stop()
 {
     local name=$1 pid=${E2E_PID[$1]} wid i
-    # Closing the game window brings up the closing screen: close whatever shows until the
-    # program ends.
+    # Close whatever shows until the program ends.
     for i in $(seq 10); do
         for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             e2e_close_window "$wid" 2>/dev/null

@@ -23,8 +23,9 @@
 #   ss_enter PID [NAME] [new|last]  types NAME into the name entry on show and chooses a
 #                                game; fails if the start screen stays
 #   ss_dismiss_closing PID       clicks the closing screen away (outside its buttons)
-#   ss_quit NAME                 closes the game window, dismisses the closing screen and
-#                                waits for the end; the status is in E2E_STATUS[NAME]
+#   ss_quit NAME                 closes the game window (the game is saved, no closing
+#                                screen) and waits for the end; the status is in
+#                                E2E_STATUS[NAME]
 
 declare -F gs_changed >/dev/null || source "$(dirname "${BASH_SOURCE[0]}")/game_screen.sh"
 
@@ -188,9 +189,8 @@ ss_quit()
     local name=$1 pid=${E2E_PID[$1]} wid
     wid=$(e2e_wait_window "$pid" DravoGame 2) || e2e_fail "$name has no game window to close"
     e2e_close_window "$wid"
-    ss_dismiss_closing "$pid"
     e2e_wait_exit "$pid" 10
-    [ "$E2E_EXIT" != 124 ] || e2e_fail "$name did not end after the closing screen"
+    [ "$E2E_EXIT" != 124 ] || e2e_fail "$name did not end after its window was closed"
     E2E_STATUS[$name]=$E2E_EXIT
     unset "E2E_PID[$name]"
 }

@@ -294,6 +294,15 @@ TEST(GlCommands, HelpPagesTurnOnlyToPicturesThatExist)
         const bool turned = pages[i] != (i == 0 ? 1 : pages[i - 1]);
         EXPECT_EQ(w.help.reloadPicture, turned) << "press " << i;
     }
+    // Home and End, as the keys turn them: the last page is the last picture there is.
+    w.help.Last(w.game.dataFolder);
+    EXPECT_EQ(w.help.page, 3);
+    w.help.reloadPicture = false;
+    w.help.Last(w.game.dataFolder);
+    EXPECT_FALSE(w.help.reloadPicture) << "already on the last page";
+    w.help.First(w.game.dataFolder);
+    EXPECT_EQ(w.help.page, 1);
+    EXPECT_TRUE(w.help.reloadPicture);
 }
 
 TEST(MenuCommands, EveryIdWithAnEntryActs)

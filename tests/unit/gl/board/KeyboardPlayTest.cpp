@@ -412,7 +412,7 @@ TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
 TEST_F(KeyboardPlayTest, CommandKeysWorkOverCards)
 {
     Start(5, TypeBasic);
-    view.screenMode = ModeHelp;
+    view.screenMode = ModeStatistics;
     const Matrix board = game->board;
     Cursor(OffLines());
     Press({WXK_RIGHT, false, true});
@@ -425,6 +425,36 @@ TEST_F(KeyboardPlayTest, CommandKeysWorkOverCards)
     // Keys that are not the game's go on to the rest of the program.
     EXPECT_FALSE(keys->OnKey('A', false, false));
     EXPECT_FALSE(keys->OnKey('+', true, false));
+}
+
+// Over the help the arrows and the page keys turn its pages and leave the board alone;
+// elsewhere the same keys are the board's.
+TEST_F(KeyboardPlayTest, PageKeysTurnTheHelp)
+{
+    Start(5, TypeBasic);
+    view.screenMode = ModeHelp;
+    const Matrix board = game->board;
+    Cursor(OffLines());
+    const std::vector<std::pair<Key, Command>> pages = {
+        {{WXK_RIGHT}, Command::HelpNext},        {{WXK_LEFT}, Command::HelpPrevious},
+        {{WXK_PAGEDOWN}, Command::HelpNext},     {{WXK_PAGEUP}, Command::HelpPrevious},
+        {{WXK_NUMPAD_RIGHT}, Command::HelpNext}, {{WXK_END}, Command::HelpLast},
+        {{WXK_HOME}, Command::HelpFirst},        {{WXK_RIGHT, false, true}, Command::HelpNext},
+    };
+    for (const auto& [key, command] : pages) {
+        commands.clear();
+        EXPECT_TRUE(keys->OnKey(key.code, key.control, key.shift));
+        EXPECT_EQ(commands, std::vector<Command>{command}) << "key " << key.code;
+    }
+    Settle();
+    EXPECT_EQ(game->board, board);
+
+    view.screenMode = ModeGame;
+    commands.clear();
+    Press({WXK_RIGHT, false, true});
+    EXPECT_TRUE(commands.empty());
+    EXPECT_NE(game->board, board);
+    EXPECT_FALSE(keys->OnKey(WXK_PAGEDOWN, false, false));
 }
 
 // Pressing h over and over asks for a hint and then plays it move by move until the game

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The closing screen ends on Escape, Enter, Space and Ctrl+Q as on a click, wherever the
+# pointer is: each ends the program within seconds, with the game saved by Ctrl+Q first.
+# Run on a bare X server and under a window manager (E2E_WM).
+source "$(dirname "$0")/lib/opening.sh"
+e2e_prepare
+export DRAVO_HINT_TRACE=1
+
+for key in Escape Return space ctrl+q; do
+    e2e_open_game game
+    gs_wait_faded
+    # The game's keys reach it with the pointer on the window (a bare X server gives the
+    # keys to the window under the pointer until a window takes the focus).
+    read -r x y <<<"$(gs_point time:)"
+    gs_move "$x" "$y"
+    # h asks for a hint; once it has traced its move, h plays it.
+    e2e_key h
+    for _ in $(seq 100); do
+        [ -n "$(gs_hint_on_show "$E2E_WORK/game.err" 0)" ] && break
+        sleep 0.1
+    done
+    e2e_key h
+    # The move has ended once the game saves it by itself, a few seconds later.
+    for _ in $(seq 150); do
+        [ "$(gs_saved_moves)" = 1 ] && break
+        sleep 0.1
+    done
+    [ "$(gs_saved_moves)" = 1 ] || e2e_fail "h, h played no move"
+    e2e_key ctrl+q
+    ss_wait_dialog "$pid" end
+    # Off every window: the screen has the focus by itself.
+    gs_move 0 0
+    sleep 0.3
+    e2e_key "$key"
+    e2e_wait_exit "$pid" 5
+    [ "$E2E_EXIT" != 124 ] || e2e_fail "$key left the closing screen waiting"
+    [ "$E2E_EXIT" = 0 ] || e2e_fail "$key: the game ended with $E2E_EXIT"
+    [ "$(gs_saved_moves)" = 1 ] ||
+        e2e_fail "$key: the saved game has $(gs_saved_moves) moves, not the one played"
+    unset "E2E_PID[game]"
+    # The next round starts from a new game.
+    sed -i '/^OldGameData/d' "$(gs_config)"
+done
+echo "PASS"
