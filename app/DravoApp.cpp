@@ -43,15 +43,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace {
-
-void ShowMessage(const wxString& text)
-{
-    ShowMessageBox(text.utf8_string());
-}
-
-} // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(DravoApp, wxApp)
     EVT_MENU(cmd::SaveGame, DravoApp::OnMenuCommand)
@@ -263,8 +254,9 @@ int DravoApp::OnExit()
     }
     if (storeReport_)
         storeReport_->AtExit();
+    // A large file is written behind the game's back: wait for it before the end.
     if (config_)
-        config_->Flush();
+        config_->FlushAndWait();
     startup_log::Mark("exit-saved");
     // The saved game, the statistics and the settings are on disk: nothing else needs to
     // finish. The sound output is closed in order (an output that writes to a file finishes
@@ -272,7 +264,7 @@ int DravoApp::OnExit()
     // waiting on the windows', the GL driver's and the helper threads' teardown.
     sounds_.reset();
     AudioDevice::Close();
-    instanceChecker_.reset();
+    instanceLock_.reset();
     dataFolder_.Release();
     startup_log::Mark("exit-end");
     std::fflush(nullptr);
