@@ -197,7 +197,7 @@ opening()
             sleep 0.5
             read -r x y w h <<<"$(gs_rect frame: 5)"
             read -r _ _ bw bh <<<"$(gs_rect background: 5)"
-            out2=$("$DRAVO_WINDOW_WATCH" --pid "$pid" --name DravoGame --every 20 --timeout 20 \
+            out2=$("$DRAVO_WINDOW_WATCH" --pid "$pid" --name "Dravo Game" --every 20 --timeout 20 \
                 --region "$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v bw="$bw" -v bh="$bh" \
                     'BEGIN { printf "%.4f,%.4f,%.4f,%.4f", x / bw, y / bh, w / bw, h / bh }')" \
                 --save-dark "$run/dark.ppm" -- xdotool key Return) ||

@@ -15,7 +15,7 @@ watch_enter()
     region=$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v bw="$bw" -v bh="$bh" \
         'BEGIN { printf "%.4f,%.4f,%.4f,%.4f", x / bw, y / bh, w / bw, h / bh }')
     # A loaded machine may take long: the deadline is generous, the looks stay every 20 ms.
-    out=$("$DRAVO_WINDOW_WATCH" --pid "$pid" --name DravoGame --every 20 --timeout 45 \
+    out=$("$DRAVO_WINDOW_WATCH" --pid "$pid" --name "Dravo Game" --every 20 --timeout 45 \
         --region "$region" --save-dark "$E2E_WORK/dark.ppm" -- xdotool key "$keys") ||
         e2e_fail "the board was not drawn after $keys ($out)"
     echo "after $keys: $out" >&2

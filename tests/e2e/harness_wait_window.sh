@@ -15,7 +15,7 @@ ss_wait_dialog "$pid" start
 
 ss_pass "$pid"
 wid=$(e2e_wait_window "$pid" DravoGame) || e2e_fail "the game window was not found"
-[ "$(xdotool getwindowname "$wid")" = DravoGame ] || e2e_fail "window $wid is not the game's"
+[ "$(xdotool getwindowname "$wid")" = "Dravo Game" ] || e2e_fail "window $wid is not the game's"
 ! e2e_wait_window "$pid" NoSuchTitle 2 >/dev/null ||
     e2e_fail "a window titled NoSuchTitle was found beside the game window"
 # The right title, but another program's: the virtual display's own process has no window.
