@@ -257,8 +257,21 @@ gs_tiles_changed()
 }
 
 # Screen "row col" of the yin-yang: the one cell whose middle is mostly near-white (every
-# colour tile, the grey one included, stays well below that).
+# colour tile, the grey one included, stays well below that). A path just completed turns
+# the yin-yang into its colour for a moment, so the board is looked at again for a while
+# before the yin-yang counts as missing.
 gs_yin_yang()
+{
+    local try
+    for try in $(seq 20); do
+        gs_yin_yang_once "$@" 2>"$E2E_WORK/yy.err" && return 0
+        sleep 0.5
+    done
+    cat "$E2E_WORK/yy.err" >&2
+    return 1
+}
+
+gs_yin_yang_once()
 {
     local n=${1:-$GS_N} r c x y cw ch fx fy fw fh best=-1 at="" white i=0 cells=() crops=()
     # The same arithmetic as gs_cell, with the board's place looked up once, and one pass
