@@ -45,14 +45,22 @@ gs_find_window()
 # The window fades in from black once its first paint has loaded the pictures. A second
 # later the background is within 3 % of its full brightness (the fade follows the game's
 # standard 1 - 6e^-5t + 5e^-6t), less than gs_changed tells apart. The fade's own paints
-# tell when that is: the window's second paint comes after the load.
+# tell when that is: the window's second paint comes after the load. A window that shows
+# at once without a fade may paint nothing more after that: a second of waiting then
+# covers the fade all the same.
 gs_wait_faded()
 {
-    local seconds=${1:-15} i
+    local seconds=${1:-15} i status
     for i in $(seq $((seconds * 20))); do
+        status=0
         awk '$2 == "start" { backs = 0; ok = 0; next } $2 == "back" && ++backs == 2 { t0 = $1 }
                 backs >= 2 && $1 - t0 >= 1000 { ok = 1 }
-                END { exit !ok }' "$(e2e_paint_log)" 2>/dev/null && return 0
+                END { exit ok ? 0 : backs >= 2 ? 2 : 1 }' "$(e2e_paint_log)" 2>/dev/null ||
+            status=$?
+        case $status in
+            0) return 0 ;;
+            2) sleep 1; return 0 ;;
+        esac
         sleep 0.05
     done
     e2e_fail "the game window did not fade in within $seconds s"
