@@ -8,15 +8,17 @@ e2e_open_game game
 config=$(gs_config)
 
 # Clicks an option's box on the setup page (opened from the menu first) and waits for the
-# setting to reach the configuration file. Under a sanitizer on a loaded machine the page
-# can still be opening (or the window still changing size) when the click arrives, and the
-# click is lost; the setting then never changes, so one more try cannot toggle it twice.
+# setting to reach the configuration file. On a loaded machine the page opens late: the
+# option is clicked only once the window has drawn the page and is still again. Should the
+# click still be lost, the setting never changes, so one more try cannot toggle it twice.
 toggle()
 {
-    local key=$1 name=$2 want=$3 x y i try
+    local key=$1 name=$2 want=$3 x y i try from
     for try in 1 2; do
+        gs_geometry
+        from=$(gs_paint_lines)
         gs_menu 0
-        sleep 0.5
+        gs_wait_still 10 "$from"
         read -r x y <<<"$(gs_point "$key" "$GS_N" setup:)"
         gs_click_at "$x" "$y"
         for i in $(seq 60); do
