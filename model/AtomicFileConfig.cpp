@@ -2,6 +2,7 @@
 
 #include "StoreLock.h"
 
+#include <utility>
 #include <wx/base64.h>
 #include <wx/datetime.h>
 #include <wx/fileconf.h>
@@ -122,7 +123,7 @@ AtomicFileConfig::AtomicFileConfig(const wxString& appName, const wxString& loca
         bool missing = false;
         struct stat st {};
         if (ReadWhole(globalFile.utf8_string(), bytes, problem, missing, st) && !missing)
-            global_.Parse(bytes);
+            global_.Parse(std::move(bytes));
     }
 }
 
@@ -135,8 +136,8 @@ void AtomicFileConfig::ExamineLocalFile()
     struct stat st {};
     if (!ReadWhole(realFile_, bytes, readProblem_, missing, st) || missing)
         return;
-    local_.Parse(bytes);
     size_ = bytes.size();
+    local_.Parse(std::move(bytes));
     synced_ = Identify(realFile_);
 }
 
@@ -554,7 +555,7 @@ bool AtomicFileConfig::MergeIfReplaced()
         return false;
     }
     SettingsText fresh;
-    fresh.Parse(bytes);
+    fresh.Parse(std::move(bytes));
     for (const auto& change : journal_)
         Apply(fresh, change);
     local_ = std::move(fresh);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -98,10 +99,53 @@ bool IsComment(std::string_view line)
 
 struct SettingsText::Section {
     std::string group;
+    // Until the group is changed, its lines are `raw` (in source_, each line ended by a
+    // newline except perhaps the file's last); from then on, `lines`.
+    std::string_view raw;
+    bool split = true;
     std::vector<std::string> lines; // lines[0] is the group's line, except for the first section
     bool header = true;
     bool removed = false;
+
+    std::size_t FirstEntry() const { return header ? 1 : 0; }
+    // Calls f(line) for each line after the group's own line.
+    template <class F> void ForEachEntryLine(F&& f) const
+    {
+        if (split) {
+            for (std::size_t i = FirstEntry(); i < lines.size(); ++i)
+                f(std::string_view(lines[i]));
+            return;
+        }
+        std::size_t start = 0;
+        bool first = header;
+        while (start < raw.size()) {
+            auto end = raw.find('\n', start);
+            if (end == std::string_view::npos)
+                end = raw.size();
+            if (!first)
+                f(raw.substr(start, end - start));
+            first = false;
+            start = end + 1;
+        }
+    }
 };
+
+void SettingsText::Split(Section& section)
+{
+    if (section.split)
+        return;
+    section.lines.clear();
+    std::size_t start = 0;
+    while (start < section.raw.size()) {
+        auto end = section.raw.find('\n', start);
+        if (end == std::string_view::npos)
+            end = section.raw.size();
+        section.lines.emplace_back(section.raw.substr(start, end - start));
+        start = end + 1;
+    }
+    section.raw = {};
+    section.split = true;
+}
 
 SettingsText::SettingsText()
 {
@@ -114,6 +158,7 @@ SettingsText& SettingsText::operator=(SettingsText&&) noexcept = default;
 
 void SettingsText::Clear()
 {
+    source_.reset();
     sections_.clear();
     groups_.clear();
     auto top = std::make_unique<Section>();
@@ -122,17 +167,31 @@ void SettingsText::Clear()
     sections_.push_back(std::move(top));
 }
 
-void SettingsText::Parse(std::string_view bytes)
+void SettingsText::Parse(std::string bytes)
 {
     Clear();
+    source_ = std::make_unique<const std::string>(std::move(bytes));
+    const std::string_view text(*source_);
+    // Room for every group at once: growing the index step by step rehashes it many
+    // times in a file of many players.
+    std::size_t headers = 0;
+    for (std::size_t at = text.find("\n["); at != std::string_view::npos;
+         at = text.find("\n[", at + 2))
+        ++headers;
+    groups_.reserve(headers + 1);
+    sections_.reserve(headers + 2);
     Section* current = sections_.front().get();
+    std::size_t from = 0; // where the current section's lines begin
+    const auto close = [&](std::size_t to) {
+        current->raw = text.substr(from, to - from);
+        current->split = false;
+    };
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        auto end = bytes.find('\n', start);
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
         if (end == std::string_view::npos)
-            end = bytes.size();
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
         // Cheap test first: most lines are entries.
         std::size_t p = 0;
         while (p < line.size() && IsBlank(line[p]))
@@ -140,27 +199,36 @@ void SettingsText::Parse(std::string_view bytes)
         if (p < line.size() && line[p] == '[') {
             const ParsedLine parsed = ParseLine(line);
             if (parsed.kind == LineKind::Header) {
+                close(start);
                 current = AddSection(Normalise("", parsed.name));
-                current->lines.emplace_back(line);
-                continue;
+                from = start;
             }
         }
-        current->lines.emplace_back(line);
+        start = end + 1;
     }
+    close(text.size());
 }
 
 std::string SettingsText::Text() const
 {
     std::size_t size = 0;
     for (const auto& section : sections_)
-        if (!section->removed)
+        if (!section->removed) {
+            size += section->raw.size() + 1;
             for (const auto& line : section->lines)
                 size += line.size() + 1;
+        }
     std::string text;
     text.reserve(size);
     for (const auto& section : sections_) {
         if (section->removed)
             continue;
+        if (!section->split) {
+            text += section->raw;
+            if (!section->raw.empty() && section->raw.back() != '\n')
+                text += '\n';
+            continue;
+        }
         for (const auto& line : section->lines) {
             text += line;
             text += '\n';
@@ -181,7 +249,7 @@ SettingsText::Section* SettingsText::AddSection(const std::string& group)
 
 void SettingsText::Index(Section* section)
 {
-    groups_[Fold(section->group)].push_back(section);
+    groups_.try_emplace(Fold(section->group)).first->second.push_back(section);
 }
 
 std::vector<SettingsText::Section*>* SettingsText::SectionsOf(const std::string& group)
@@ -205,11 +273,11 @@ std::optional<std::string> SettingsText::Value(const std::string& group,
     const std::string folded = Fold(key);
     std::optional<std::string> value;
     for (const Section* section : *sections)
-        for (std::size_t i = section->header ? 1 : 0; i < section->lines.size(); ++i) {
-            const ParsedLine parsed = ParseLine(section->lines[i]);
+        section->ForEachEntryLine([&](std::string_view line) {
+            const ParsedLine parsed = ParseLine(line);
             if (parsed.kind == LineKind::Entry && Fold(parsed.name) == folded)
-                value = std::string(ValueOf(section->lines[i], parsed.valueAt));
-        }
+                value = std::string(ValueOf(line, parsed.valueAt));
+        });
     return value;
 }
 
@@ -222,6 +290,7 @@ void SettingsText::SetValue(const std::string& group, const std::string& key,
         // The last line of the key is the one that counts.
         for (auto s = sections->rbegin(); s != sections->rend(); ++s) {
             Section& section = **s;
+            Split(section);
             for (std::size_t i = section.lines.size(); i-- > (section.header ? 1u : 0u);) {
                 const ParsedLine parsed = ParseLine(section.lines[i]);
                 if (parsed.kind == LineKind::Entry && Fold(parsed.name) == folded) {
@@ -232,6 +301,7 @@ void SettingsText::SetValue(const std::string& group, const std::string& key,
         }
     }
     Section* section = sections != nullptr ? sections->back() : AddSection(group);
+    Split(*section);
     if (section->header && section->lines.empty())
         section->lines.push_back("[" + EscapeName(group) + "]");
     // After the group's last entry, before the blank lines and comments that end it.
@@ -250,6 +320,7 @@ bool SettingsText::Remove(const std::string& group, const std::string& key)
     const std::string folded = Fold(key);
     bool removed = false;
     for (Section* section : *sections) {
+        Split(*section);
         auto& lines = section->lines;
         for (std::size_t i = lines.size(); i-- > (section->header ? 1u : 0u);) {
             const ParsedLine parsed = ParseLine(lines[i]);
@@ -276,6 +347,7 @@ bool SettingsText::RemoveGroup(const std::string& group)
         }
     }
     if (folded.empty()) {
+        Split(*sections_.front());
         removed = removed || !sections_.front()->lines.empty();
         sections_.front()->lines.clear();
     }
@@ -318,6 +390,7 @@ bool SettingsText::RenameGroup(const std::string& from, const std::string& to)
             continue;
         const std::string g = Fold(section->group);
         if (g == folded || g.starts_with(folded + "/")) {
+            Split(*section);
             section->group = to + section->group.substr(from.size());
             section->lines.front() = "[" + EscapeName(section->group) + "]";
         }
@@ -362,11 +435,11 @@ std::vector<std::string> SettingsText::Keys(const std::string& group) const
     std::set<std::string> seen;
     if (const auto* sections = SectionsOf(group))
         for (const Section* section : *sections)
-            for (std::size_t i = section->header ? 1 : 0; i < section->lines.size(); ++i) {
-                const ParsedLine parsed = ParseLine(section->lines[i]);
+            section->ForEachEntryLine([&](std::string_view line) {
+                const ParsedLine parsed = ParseLine(line);
                 if (parsed.kind == LineKind::Entry && seen.insert(Fold(parsed.name)).second)
                     keys.push_back(parsed.name);
-            }
+            });
     return keys;
 }
 
@@ -476,6 +549,12 @@ std::string SettingsText::UnescapeValue(std::string_view value)
 
 std::string SettingsText::Normalise(const std::string& base, std::string_view path)
 {
+    // Most paths are already plain ("P1/DV5/BASIC"): no part to drop or climb out of.
+    const bool plain = !path.empty() && path.front() != '/' && path.back() != '/' &&
+                       path.find("//") == std::string_view::npos &&
+                       path.find('.') == std::string_view::npos;
+    if (plain && base.empty())
+        return std::string(path);
     std::vector<std::string> parts;
     if (path.empty() || path.front() != '/') {
         std::size_t start = 0;

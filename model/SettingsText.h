@@ -12,6 +12,8 @@
 // Every line is kept as it was read, byte for byte, until a change touches it, so a line
 // the format cannot read, a comment or a byte that is not UTF-8 survives every write;
 // reading and writing cost time in proportion to the file, whatever its number of groups.
+// A group's lines stay in the file's text as read until a change to the group splits them:
+// a file of many players opens without a string per line.
 //
 // Names are the unescaped bytes; group paths are "" (the top level) or "A/B"; names are
 // compared without regard to ASCII letter case, as the wx store does. Values are given and
@@ -23,7 +25,8 @@ class SettingsText {
     SettingsText(SettingsText&&) noexcept;
     SettingsText& operator=(SettingsText&&) noexcept;
 
-    void Parse(std::string_view bytes);
+    // Takes the bytes over: the groups keep seeing them until they change.
+    void Parse(std::string bytes);
     std::string Text() const;
 
     // The escaped value of a key, or null. The last of several lines of a key wins.
@@ -51,11 +54,13 @@ class SettingsText {
   private:
     struct Section;
     Section* AddSection(const std::string& group);
+    static void Split(Section& section);
     void Index(Section* section);
     std::vector<Section*>* SectionsOf(const std::string& group);
     const std::vector<Section*>* SectionsOf(const std::string& group) const;
     void RebuildIndex();
 
+    std::unique_ptr<const std::string> source_;      // the text last parsed, seen by the sections
     std::vector<std::unique_ptr<Section>> sections_; // [0]: the lines before any group
     std::unordered_map<std::string, std::vector<Section*>> groups_; // by folded path
 };

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -110,6 +111,46 @@ TEST(SettingsFormat, LinesAChangeDoesNotTouchStayByteForByte)
     expected.insert(expected.find("# its own"), "BestWin=900\n");
     expected += "[CEDO/DV3/ZEN]\nTotalWins=1\n";
     EXPECT_EQ(ReadFile(file), expected);
+}
+
+// Groups keep the file's own text until a change reaches them; a change to one group, a
+// renamed group or a removed one leaves the others' bytes as they were.
+TEST(SettingsFormat, UntouchedGroupsKeepTheFilesTextThroughChanges)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::function<void(SettingsText&)> change;
+        std::string after;
+    };
+    const std::string file = "Top=1\n[A]\nx=1\r\n\n[B]\ny=2\n[a]\nz=3\n[C]\nlast=no newline";
+    const std::vector<Case> cases = {
+        {"nothing", file, [](SettingsText&) {}, file + "\n"},
+        {"a new key in a group seen twice goes to its last part", file,
+         [](SettingsText& t) { t.SetValue("A", "w", "4"); },
+         "Top=1\n[A]\nx=1\r\n\n[B]\ny=2\n[a]\nz=3\nw=4\n[C]\nlast=no newline\n"},
+        {"a changed key in the last group", file,
+         [](SettingsText& t) { t.SetValue("C", "last", "yes"); },
+         "Top=1\n[A]\nx=1\r\n\n[B]\ny=2\n[a]\nz=3\n[C]\nlast=yes\n"},
+        {"a removed key", file, [](SettingsText& t) { EXPECT_TRUE(t.Remove("B", "y")); },
+         "Top=1\n[A]\nx=1\r\n\n[B]\n[a]\nz=3\n[C]\nlast=no newline\n"},
+        {"a renamed group", file, [](SettingsText& t) { EXPECT_TRUE(t.RenameGroup("B", "D")); },
+         "Top=1\n[A]\nx=1\r\n\n[D]\ny=2\n[a]\nz=3\n[C]\nlast=no newline\n"},
+        {"a removed group", file, [](SettingsText& t) { EXPECT_TRUE(t.RemoveGroup("a")); },
+         "Top=1\n[B]\ny=2\n[C]\nlast=no newline\n"},
+        {"the top level emptied", file, [](SettingsText& t) { EXPECT_TRUE(t.RemoveGroup("")); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SettingsText text;
+        text.Parse(c.before);
+        c.change(text);
+        EXPECT_EQ(text.Text(), c.after) << c.name;
+        // Reads see the same through raw and split groups alike.
+        EXPECT_EQ(text.Value("a", "x").value_or("-"),
+                  c.after.find("x=1") != std::string::npos ? "1" : "-")
+            << c.name;
+    }
 }
 
 // Two copies of the game on one settings file, each with its own player: every write of
