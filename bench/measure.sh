@@ -34,6 +34,8 @@ if [ "${MEASURE_NO_BUILD:-0}" != 1 ]; then
     elif [ "${MEASURE_ONLY:-}" = opening ]; then
         cmake --build "$tools" -j2 --target dravo-first-paint x11-close-window x11-window-watch \
             >&2 || exit 2
+    elif [ "${MEASURE_ONLY:-}" = settings ]; then
+        cmake --build "$tools" -j2 --target dravo-first-paint dravo-settings-bench >&2 || exit 2
     else
         cmake --build "$tools" -j2 --target dravo-hints dravo-board-bench dravo-unpack-bench \
             dravo-first-paint dravo-settings-bench x11-close-window x11-window-watch >&2 || exit 2
@@ -96,6 +98,8 @@ e2e_init
 # MEASURE_ONLY=opening: only the opening and closing figures (section 0, about 2 minutes
 # with the defaults MEASURE_RUNS=7 first frames per program and MEASURE_SESSIONS=3
 # sessions per game).
+# MEASURE_ONLY=settings: only the settings store and the start-up with settings files of
+# 1, 100 and 10,000 players (section 5b, about a minute).
 quick=${MEASURE_QUICK:-0}
 only=${MEASURE_ONLY:-}
 # --- 0. Opening and closing, side by side with the peer ----------------------------------
@@ -257,14 +261,16 @@ opening()
 
 BREAKDOWN=""
 OP_GAMES=()
-if [ "$quick" != 1 ]; then
+if [ "$quick" != 1 ] && [ "$only" != settings ]; then
     opening "$first_paint"
 fi
-if [ "$quick" != 1 ] && [ -z "$only" ]; then
-# --- 1. Start-up to the first painted frame of the start screen -------------------------
+if [ "$quick" != 1 ] && { [ -z "$only" ] || [ "$only" = settings ]; }; then
 read -r _ _ _ start_h start_w <<<"$(unzip -p "$archive" prozori-start.dat | awk '$1 == "size:"')"
 [ -n "${start_w:-}" ] || e2e_fail "no size: in prozori-start.dat of the archive"
 unzip -q "$archive" -d "$E2E_WORK/unpacked"
+fi
+if [ "$quick" != 1 ] && [ -z "$only" ]; then
+# --- 1. Start-up to the first painted frame of the start screen -------------------------
 runs=5
 startup_run()
 {
@@ -543,6 +549,8 @@ read -r med files bytes <<<"$(sed -n 's/^unpack median \([0-9.]*\) ms.*), \([0-9
 row "Unpacking default.cst ($(($(stat -c %s "$archive") / 1024)) KiB)" "$med ms" \
     "\`dravo-unpack-bench\`: the game's PrivateDataFolder + DataInstaller into a fresh private folder in TMPDIR (ext4, page cache warm), median of 7; $files files, $bytes bytes"
 
+fi
+if [ "$quick" != 1 ] && { [ -z "$only" ] || [ "$only" = settings ]; }; then
 # --- 5b. Settings files of 1, 100 and 10,000 players ------------------------------------
 echo "== settings store" >&2
 out=$("$settings_bench" --runs 5 --players 1 100 10000) || e2e_fail "settings bench"
@@ -552,15 +560,20 @@ while read -r players bytes open wxopen blocks ondisk rss; do
         "open $open ms (the wx file store: $wxopen ms); a save holds the game $blocks ms, on disk after $ondisk ms; peak memory $((rss / 1024)) MiB" \
         "\`dravo-settings-bench --runs 5\`: medians; open = the store, the settings and the saved-game question as at start-up; 13 groups per player (a saved game, statistics of every size and type); files in TMPDIR (ext4)"
 done <<<"$out"
+# Rounds alternate the three files, so a change in the machine's load hits all three alike.
+settings_runs=${MEASURE_SETTINGS_RUNS:-5}
 for players in 1 100 10000; do
     : >"$E2E_WORK/startup-settings-$players"
-    for k in 1 2 3; do
-        echo "== start-up with $players players $k/3" >&2
+    "$settings_bench" --write "$players" "$E2E_WORK/settings-$players.conf" ||
+        e2e_fail "settings file of $players players"
+done
+for k in $(seq "$settings_runs"); do
+    for players in 1 100 10000; do
+        echo "== start-up with $players players $k/$settings_runs" >&2
         run=$E2E_WORK/startup-settings-$players-$k
         mkdir -p "$run/home/.config" "$run/tmp"
         chmod 700 "$run/home" "$run/tmp"
-        "$settings_bench" --write "$players" "$run/home/.config/DravoAppPromo5.conf" ||
-            e2e_fail "settings file of $players players"
+        cp "$E2E_WORK/settings-$players.conf" "$run/home/.config/DravoAppPromo5.conf"
         HOME=$run/home TMPDIR=$run/tmp "$first_paint" --size "${start_w}x${start_h}" --poll 5 \
             -- "$DRAVO_GAME" "$E2E_WORK/unpacked" >"$run/out" 2>"$run/err" ||
             { cat "$run/err" >&2; e2e_fail "start-up with $players players"; }
@@ -570,7 +583,9 @@ for players in 1 100 10000; do
 done
 row "Start-up to first painted frame with a settings file of 1 / 100 / 10,000 players" \
     "$(median <"$E2E_WORK/startup-settings-1") / $(median <"$E2E_WORK/startup-settings-100") / $(median <"$E2E_WORK/startup-settings-10000") ms" \
-    "median of 3 runs each, data already unpacked (as above), the file written by \`dravo-settings-bench --write\`"
+    "median of $settings_runs runs each, the three files alternating; data already unpacked (as above), the file written by \`dravo-settings-bench --write\`"
+fi
+if [ "$quick" != 1 ] && [ -z "$only" ]; then
 
 # --- 6. The hint tool --------------------------------------------------------------------
 games=10000
