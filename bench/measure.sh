@@ -560,30 +560,43 @@ while read -r players bytes open wxopen blocks ondisk rss; do
         "open $open ms (the wx file store: $wxopen ms); a save holds the game $blocks ms, on disk after $ondisk ms; peak memory $((rss / 1024)) MiB" \
         "\`dravo-settings-bench --runs 5\`: medians; open = the store, the settings and the saved-game question as at start-up; 13 groups per player (a saved game, statistics of every size and type); files in TMPDIR (ext4)"
 done <<<"$out"
-# Rounds alternate the three files, so a change in the machine's load hits all three alike.
+# Rounds alternate the three files (and this build with BASELINE_GAME), so a change in the
+# machine's load hits all of them alike.
 settings_runs=${MEASURE_SETTINGS_RUNS:-5}
+settings_games=(build)
+[ -z "${BASELINE_GAME:-}" ] || settings_games+=(baseline)
 for players in 1 100 10000; do
-    : >"$E2E_WORK/startup-settings-$players"
     "$settings_bench" --write "$players" "$E2E_WORK/settings-$players.conf" ||
         e2e_fail "settings file of $players players"
+    for g in "${settings_games[@]}"; do : >"$E2E_WORK/startup-settings-$g-$players"; done
 done
 for k in $(seq "$settings_runs"); do
     for players in 1 100 10000; do
-        echo "== start-up with $players players $k/$settings_runs" >&2
-        run=$E2E_WORK/startup-settings-$players-$k
-        mkdir -p "$run/home/.config" "$run/tmp"
-        chmod 700 "$run/home" "$run/tmp"
-        cp "$E2E_WORK/settings-$players.conf" "$run/home/.config/DravoAppPromo5.conf"
-        HOME=$run/home TMPDIR=$run/tmp "$first_paint" --size "${start_w}x${start_h}" --poll 5 \
-            -- "$DRAVO_GAME" "$E2E_WORK/unpacked" >"$run/out" 2>"$run/err" ||
-            { cat "$run/err" >&2; e2e_fail "start-up with $players players"; }
-        read -r _ _ _ _ painted _ <"$run/out"
-        echo "$painted" >>"$E2E_WORK/startup-settings-$players"
+        for g in "${settings_games[@]}"; do
+            echo "== start-up of $g with $players players $k/$settings_runs" >&2
+            game=$DRAVO_GAME
+            [ "$g" = build ] || game=$BASELINE_GAME
+            run=$E2E_WORK/startup-settings-$g-$players-$k
+            mkdir -p "$run/home/.config" "$run/tmp"
+            chmod 700 "$run/home" "$run/tmp"
+            cp "$E2E_WORK/settings-$players.conf" "$run/home/.config/DravoAppPromo5.conf"
+            HOME=$run/home TMPDIR=$run/tmp "$first_paint" --size "${start_w}x${start_h}" --poll 5 \
+                -- "$game" "$E2E_WORK/unpacked" >"$run/out" 2>"$run/err" ||
+                { cat "$run/err" >&2; e2e_fail "start-up of $g with $players players"; }
+            read -r _ _ _ _ painted _ <"$run/out"
+            echo "$painted" >>"$E2E_WORK/startup-settings-$g-$players"
+        done
     done
 done
-row "Start-up to first painted frame with a settings file of 1 / 100 / 10,000 players" \
-    "$(median <"$E2E_WORK/startup-settings-1") / $(median <"$E2E_WORK/startup-settings-100") / $(median <"$E2E_WORK/startup-settings-10000") ms" \
-    "median of $settings_runs runs each, the three files alternating; data already unpacked (as above), the file written by \`dravo-settings-bench --write\`"
+for g in "${settings_games[@]}"; do
+    m1=$(median <"$E2E_WORK/startup-settings-$g-1")
+    m10k=$(median <"$E2E_WORK/startup-settings-$g-10000")
+    label="this build"
+    [ "$g" = build ] || label="baseline ($BASELINE_GAME)"
+    row "Start-up to first painted frame with a settings file of 1 / 100 / 10,000 players, $label" \
+        "$m1 / $(median <"$E2E_WORK/startup-settings-$g-100") / $m10k ms ($(awk -v a="$m1" -v b="$m10k" 'BEGIN { printf "%.2f", b / a }')× at 10,000; goal ≤ 2×)" \
+        "median of $settings_runs runs each, files and games alternating; data already unpacked (as above), the file written by \`dravo-settings-bench --write\` (13 groups per player)"
+done
 fi
 if [ "$quick" != 1 ] && [ -z "$only" ]; then
 
