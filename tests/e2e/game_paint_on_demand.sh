@@ -45,11 +45,23 @@ echo "while dragging: $dragged board paints"
 [ "$dragged" -ge 5 ] || e2e_fail "only $dragged board paints while a row was dragged"
 
 # The win: the end-of-game picture blinks (the board keeps painting for a few seconds),
-# then it rests on its first picture with the bonus card beside it. The board is filmed,
-# ten pictures a second, for six seconds from its first paint after the release: however
-# late a busy machine shows the blink, the film holds it. Then the board comes to rest:
-# it has not painted for 1.5 s.
+# then it rests on its first picture with the bonus card beside it. The blink runs on the
+# wall clock, so the board is filmed, ten pictures a second, from before the release: a
+# busy machine that starts the film late would miss it. Only the pictures filmed once the
+# board has painted after the release count. Then the board comes to rest: it has not
+# painted for 1.5 s.
 read -r fx fy fw fh <<<"$(gs_region frame:)"
+mkdir -p "$E2E_WORK/film"
+ffmpeg -nostdin -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${fw}x${fh}" \
+    -i "$DISPLAY+$fx,$fy" -t 20 "$E2E_WORK/film/%04d.png" &
+film=$!
+filmed() { find "$E2E_WORK/film" -name '*.png' | wc -l; }
+for i in $(seq 300); do
+    [ "$(filmed)" = 0 ] || break
+    kill -0 "$film" 2>/dev/null || e2e_fail "the board could not be filmed"
+    sleep 0.05
+done
+[ "$(filmed)" -gt 0 ] || e2e_fail "the film of the board did not start"
 e=$(gs_paint_lines)
 gs_release
 gs_move 5 5
@@ -59,10 +71,8 @@ for i in $(seq 300); do
     [ "$(gs_paints "$e" "$(gs_paint_lines)" board)" = 0 ] || break
     sleep 0.05
 done
-mkdir -p "$E2E_WORK/film"
-ffmpeg -nostdin -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${fw}x${fh}" \
-    -i "$DISPLAY+$fx,$fy" -t 6 "$E2E_WORK/film/%03d.png" ||
-    e2e_fail "the board could not be filmed"
+# Pictures up to this one may show the board from before the release.
+before=$(filmed)
 seen=$e quiet_since=$(now_ms) settled=
 while [ -z "$settled" ]; do
     sleep 0.1
@@ -72,6 +82,8 @@ while [ -z "$settled" ]; do
     ((now - quiet_since < 1500)) || settled=$((quiet_since - released))
     ((now - released < 30000)) || e2e_fail "the board still paints 30 s after the win"
 done
+kill -INT "$film" 2>/dev/null
+wait "$film" 2>/dev/null
 blinking=$(gs_paints "$e" "$seen" board)
 echo "after the win: $blinking board paints; the board rests about $((settled / 100))/10 s after the release"
 [ "$blinking" -ge 20 ] || e2e_fail "only $blinking board paints while the end picture blinks"
@@ -80,7 +92,7 @@ gs_changed "$E2E_WORK/rest.png" "$E2E_WORK/won.png" "$fx" "$fy" "$fw" "$fh" ||
     e2e_fail "no end-of-game picture on the board"
 # Some picture of the film differs from the one the board rests on.
 convert "$E2E_WORK/won.png" -crop "${fw}x${fh}+${fx}+${fy}" +repage "$E2E_WORK/won-frame.png"
-frames=$(find "$E2E_WORK/film" -name '*.png' | sort)
+frames=$(find "$E2E_WORK/film" -name '*.png' | sort | tail -n +$((before + 2)))
 [ -n "$frames" ] || e2e_fail "the board could not be filmed"
 other=
 for frame in $frames; do
