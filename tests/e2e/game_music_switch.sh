@@ -8,35 +8,18 @@ printf 'MusicOn=0\nSoundsOn=0\n' >"$(gs_config)"
 
 e2e_open_game game
 
-# Clicks the music box on the setup page (opened from the menu) until the setting changes.
-switch_music()
-{
-    local want=$1 x y i try
-    for try in 1 2; do
-        gs_menu 0
-        sleep 0.5
-        read -r x y <<<"$(gs_point setup-music: "$GS_N" setup:)"
-        gs_click_at "$x" "$y"
-        for i in $(seq 60); do
-            [ "$(gs_setting MusicOn)" = "$want" ] && return 0
-            sleep 0.1
-        done
-    done
-    e2e_fail "MusicOn is '$(gs_setting MusicOn)' after clicking its box, not $want"
-}
-
 sleep 1
 quiet0=$(e2e_wav_mark)
 sleep 1.5
 quiet1=$(e2e_wav_mark)
 
-switch_music 1
+gs_setup_click setup-music: MusicOn 1
 sleep 1
 on0=$(e2e_wav_mark)
 sleep 2
 on1=$(e2e_wav_mark)
 
-switch_music 0
+gs_setup_click setup-music: MusicOn 0
 sleep 1
 off0=$(e2e_wav_mark)
 sleep 2

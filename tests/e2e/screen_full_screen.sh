@@ -16,38 +16,16 @@ e2e_prepare
 e2e_open_game game
 gs_wait_faded
 
-# Waits until the window keeps one size and place for a second.
-settle()
-{
-    local last="" i
-    for i in $(seq 20); do
-        sleep 0.5
-        gs_geometry
-        [ "$last" = "$GS_X $GS_Y $GS_W $GS_H" ] && return 0
-        last="$GS_X $GS_Y $GS_W $GS_H"
-    done
-}
-
-# Clicks the full-screen box of the setup page until the setting is the one wanted.
+# Switches full screen on or off on the setup page and waits for the window to settle.
 full_screen()
 {
-    local want=$1 x y i try
-    for try in 1 2; do
-        gs_menu 0
-        sleep 0.5
-        read -r x y <<<"$(gs_point setup-full-screen: "$GS_N" setup:)"
-        gs_click_at "$x" "$y"
-        for i in $(seq 60); do
-            [ "$(gs_setting FullScreenOn)" = "$want" ] && { settle; return 0; }
-            sleep 0.1
-        done
-    done
-    e2e_fail "FullScreenOn is '$(gs_setting FullScreenOn)', not $want"
+    gs_setup_click setup-full-screen: FullScreenOn "$1"
+    gs_settle
 }
 
 # The player moves the window away from the middle.
 xdotool windowmove "$GS_WID" 23 17
-settle
+gs_settle
 placed="$GS_X $GS_Y"
 [ "$placed" != "" ] || e2e_fail "no window place"
 echo "window at $placed"
@@ -57,7 +35,8 @@ read -r sw sh <<<"$(xdotool getdisplaygeometry)"
 echo "full screen: ${GS_W}x$GS_H at $GS_X,$GS_Y on ${sw}x$sh"
 [ "$GS_X" = 0 ] && [ "$GS_Y" = 0 ] || e2e_fail "full screen window at $GS_X,$GS_Y"
 gs_move 5 5
-sleep 1
+sleep 0.5
+gs_wait_still 10
 e2e_screenshot "$E2E_WORK/full.png"
 
 # The board: the square canvas inside the window, drawn square within a pixel.

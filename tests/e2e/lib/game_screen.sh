@@ -19,6 +19,8 @@
 #   gs_seed_one_move_from_win [TYPE]  a saved game of SS_NAME, one move from a win
 #   gs_paint_log, gs_paints FROM TO CANVAS, gs_paint_lines   the game's paint log
 #   gs_wait_still [S] [FROM]      waits until the game window stops drawing (at most S s)
+#   gs_setup_click KEY NAME WANT  clicks a setup option until the setting NAME is WANT
+#   gs_settle                     waits until the window keeps its geometry and is drawn
 
 GS_N=5
 
@@ -183,6 +185,44 @@ gs_saved_tokens()
 }
 gs_saved_field() { gs_saved_tokens | sed -n "$(($1 + 1))p"; }
 gs_setting() { sed -n "s/^$1=//p" "$(gs_config)"; }
+
+# Opens the setup page from the menu, clicks the box of option KEY (a layout key such as
+# setup-sound:) and waits until the setting NAME in the configuration is WANT. On a loaded
+# machine the page opens late: the box is clicked only once the window has drawn the page
+# and is still again. Should the click still be lost, the setting never changes, so one
+# more try cannot toggle it twice.
+gs_setup_click()
+{
+    local key=$1 name=$2 want=$3 x y i try from
+    for try in 1 2; do
+        gs_geometry
+        from=$(gs_paint_lines)
+        gs_menu 0
+        gs_wait_still 10 "$from"
+        read -r x y <<<"$(gs_point "$key" "$GS_N" setup:)"
+        gs_click_at "$x" "$y"
+        for i in $(seq 60); do
+            [ "$(gs_setting "$name")" = "$want" ] && return 0
+            sleep 0.1
+        done
+        echo "no change of $name after clicking $key (try $try)" >&2
+    done
+    e2e_fail "$name is '$(gs_setting "$name")' after clicking $key, not $want"
+}
+
+# Waits until the window keeps one size and place for a second (a full-screen change or
+# a move is done) and has drawn itself there: GS_X, GS_Y, GS_W and GS_H are its geometry.
+gs_settle()
+{
+    local last="" i
+    for i in $(seq 20); do
+        sleep 0.5
+        gs_geometry
+        [ "$last" = "$GS_X $GS_Y $GS_W $GS_H" ] && break
+        last="$GS_X $GS_Y $GS_W $GS_H"
+    done
+    gs_wait_still 10
+}
 
 # Fields of the saved game of size N: the goal (0), the board (1) or the start board (2)
 # as one line of N*N numbers (last row first), and the counters after them.
