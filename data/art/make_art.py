@@ -349,8 +349,8 @@ def background_svg(n, L, colours):
     body += card(x, y, w, h)
     body += bulb(x + 34, y + 40, 14, MUTED)
     body += text(x + 60, y + 46, "No hint yet", 14, fill=INK, weight="bold")
-    body += text(x + 60, y + 72, "Press the bulb under the board", 12.5, fill=MUTED)
-    body += text(x + 60, y + 90, "when you want a nudge.", 12.5, fill=MUTED)
+    body += text(x + 60, y + 72, "Click HINT under the board,", 12.5, fill=MUTED)
+    body += text(x + 60, y + 90, "or press H, for a nudge.", 12.5, fill=MUTED)
     # footer
     body += text(24, 688, "Drag rows and columns \u00b7 drag the yin-yang to turn the torus \u00b7 "
                  "double-click it to swap its row and column", 11.5, fill=MUTED)
@@ -557,8 +557,10 @@ def hintbg_svg(L):
     tx = mx + mw + 14
     body += bulb(tx + 10, 26, 11, ACCENT)
     body += text(tx + 28, 32, "HINT", 14, fill=ACCENT, weight="bold", spacing=2)
-    body += text(tx, 56, "Move the tile along the", 12, fill=INK)
-    body += text(tx, 72, "arrow on the board.", 12, fill=INK)
+    body += text(tx, 54, "Move the tile along the arrow.", 12, fill=INK)
+    # The letters on the small board, as the help explains them.
+    body += text(tx, 72, "a: tile to move, b: free cell,", 11, fill=MUTED)
+    body += text(tx, 87, "c: target, d: a corner it uses", 11, fill=MUTED)
     body += text(tx, oy - 8, "STEPS", 11, fill=MUTED, weight="bold", spacing=1.2)
     return svg(w, h, orient(body, w, h, "flip"))
 
@@ -638,7 +640,8 @@ def eq_svg(zen, strong):
                 'stroke="%s" stroke-width="4"/>' % colour +
                 text(256, 262, title, 46, fill=colour, weight="bold", anchor="middle", spacing=6) +
                 text(256, 296, "click for the next game", 17, fill=MUTED, anchor="middle"))
-        body += yin_yang(256, 140, 34)
+        # No emblem above the plate: a yin-yang there would sit on a tile beside the
+        # board's own and read as a second one.
     else:
         body = ('<rect x="12" y="12" width="488" height="488" rx="30" fill="none" stroke="%s" stroke-width="14" '
                 'stroke-opacity="0.8"/>' % colour +
