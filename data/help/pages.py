@@ -97,6 +97,9 @@ BOOK_EXTRA = [
         "* Music: a tune that plays while the game runs.",
         "* Full screen: the game screen grows to fill the screen, keeping its shape.",
         "* Automatic hint: a hint appears by itself when you pause.",
+        "* Scale: the game window at 1, 1.5 or 2 times its size, as far as the "
+        "screen holds it; each click takes the next. Ctrl+plus and Ctrl+minus do "
+        "the same from the keyboard.",
         "Your name, typed on the opening screen, keeps your statistics and your "
         "last game apart from other players. NEW GAME deals a fresh board, LAST "
         "GAME continues where you left off.",

@@ -482,7 +482,8 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
                                              "points:", "undo:", "redo:", "hint:", "game_badge:"};
     const std::map<std::string, std::string> relative = {
         {"setup-sound:", "setup:"},        {"setup-full-screen:", "setup:"},
-        {"setup-autohint:", "setup:"},     {"stat_reset:", "stat:"},
+        {"setup-autohint:", "setup:"},     {"setup-music:", "setup:"},
+        {"setup-scale:", "setup:"},        {"stat_reset:", "stat:"},
         {"stat_game_name:", "stat:"},      {"stat_average_win:", "stat:"},
         {"stat_best_win:", "stat:"},       {"stat_win_no:", "stat:"},
         {"stat_loss_no:", "stat:"},        {"bonus_basic:", "bonus:"},
@@ -514,6 +515,12 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
         }
         for (const auto& [key, parent] : relative)
             EXPECT_TRUE(L[key].Inside(L[parent])) << key << " leaves " << parent;
+        // Each option of the setup page has a box of its own.
+        for (const auto& [a, pa] : relative)
+            for (const auto& [b, pb] : relative)
+                if (a < b && pa == "setup:" && pb == "setup:") {
+                    EXPECT_FALSE(L[a].Overlaps(L[b])) << a << " " << b;
+                }
         // The board is a window of its own on top of the panels: nothing may hide under it.
         for (const auto& k : keys) {
             if (k != "background:" && k != "frame:") {

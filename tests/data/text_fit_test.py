@@ -38,6 +38,7 @@ FIELD_TEXT = {
     "bonus_basic:": "9999", "bonus_time:": "9999", "bonus_moves:": "9999", "bonus_total:": "99999",
     "name:": "WWWWWWWW_", "start-message:": "NO SAVED GAME FOR WWWWWWWW",
     "end-message:": "NO MAIL PROGRAM TO OPEN IT",
+    "setup-scale-value:": "1.5",
 }
 
 
@@ -143,7 +144,11 @@ def cases():
         x, y, w, h = L[key]
         return (x, y, x + w, y + h)
     setup = [rel(k, "setup:") for k in L if k.startswith("setup-")]
-    out.append(("setup", picture("stage/SETUP.png"), setup, [], 0.5))
+    # The scale box shows its value half the box high, inside the box's frame.
+    bx, by, bw, bh = L["setup-scale:"]
+    scale_value = (bx + 2, by + (bh - bh // 2) / 2, bx + bw - 2, by + (bh - bh // 2) / 2 + bh // 2)
+    out.append(("setup", picture("stage/SETUP.png"), setup,
+                [("setup-scale-value:", scale_value)], 0.5))
     stat = [(k, rel(k, "stat:")) for k in ("stat_game_name:", "stat_win_no:", "stat_loss_no:",
                                            "stat_best_win:", "stat_average_win:")]
     # (The reset button's label is part of the card: the button only lights it.)

@@ -5,7 +5,9 @@
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
 #include "ImageFile.h"
+#include "MasterWindow.h"
 #include "PanelDraw.h"
+#include "ScreenScale.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
@@ -37,7 +39,8 @@ void GlSetup::LoadPictures()
 void GlSetup::UpdateTicks()
 {
     const Game& game = App().GetGame();
-    const bool on[4] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn};
+    const bool on[OptionCount] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn,
+                                  false};
     for (std::size_t i = 0; i < tickBoxes.size(); ++i) {
         GlSlaveButton* box = tickBoxes[i];
         if (box == nullptr)
@@ -53,4 +56,18 @@ void GlSetup::Draw()
     if (!loaded)
         LoadPictures();
     DrawPagePicture(pageTexture);
+    const GlSlaveButton* box = tickBoxes[Scale];
+    if (box != nullptr && master != nullptr)
+        DrawTextField(ScaleValueField(box->rect, screen_scale::ChoiceText(windowScale)),
+                      screen_scale::ChoiceText(windowScale), master->canvasRect.height,
+                      master->deviceScale, master->panelFont);
+}
+
+LayoutRect GlSetup::ScaleValueField(const LayoutRect& box, const std::string& text)
+{
+    // Half the box high, each character half as wide as that, centred in the box.
+    const int height = box.height / 2;
+    const int width = static_cast<int>(text.size()) * height / 2;
+    return LayoutRect{box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width,
+                      height};
 }

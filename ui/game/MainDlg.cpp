@@ -141,12 +141,14 @@ void MainDlg::BuildPanels()
     help->exitButton = helpExit;
     help->nextButton = helpNext;
     setup = host.AddSlave<GlSetup>();
-    // Sound, music, full screen, automatic hint: a hover box, then its tick box on top.
+    // Sound, music, full screen, automatic hint, scale: a hover box, then its tick box on
+    // top.
     const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
-                                       GlSetup::AutoHint};
+                                       GlSetup::AutoHint, GlSetup::Scale};
     const int commands[] = {cmd::ToggleSounds, cmd::ToggleMusic, cmd::ToggleFullScreen,
-                            cmd::ToggleAutoHint};
-    for (int i = 0; i < 4; ++i) {
+                            cmd::ToggleAutoHint, cmd::CycleWindowScale};
+    static_assert(std::size(options) == GlSetup::OptionCount);
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         const auto option = static_cast<std::size_t>(options[i]);
         setup->hoverBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
         setup->tickBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
@@ -251,8 +253,11 @@ bool MainDlg::ApplyLayout()
     help->nextPlace = p.helpNext;
     setup->rect = p.setup;
     // In the order of GlSetup::Option.
-    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint,
+                                p.setupScale};
+    static_assert(std::size(boxes) == GlSetup::OptionCount);
+    setup->windowScale = windowChoice_;
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         setup->hoverBoxes[i]->rect = boxes[i];
         setup->tickBoxes[i]->rect = boxes[i];
     }
@@ -436,9 +441,35 @@ bool MainDlg::StepWindowScale(int step)
     if (game_.fullScreenOn || designSize_.x <= 0 || designSize_.y <= 0)
         return false;
     const wxSize work = window_scale::WorkArea(this);
-    const double next = screen_scale::StepChoice(
+    return ChooseWindowScale(screen_scale::StepChoice(
         windowChoice_, step,
-        screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y));
+        screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y)));
+}
+
+bool MainDlg::CycleWindowScale()
+{
+    if (designSize_.x <= 0 || designSize_.y <= 0)
+        return false;
+    const wxSize work = window_scale::WorkArea(this);
+    const double next = screen_scale::CycleChoice(
+        windowChoice_, screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y));
+    if (game_.fullScreenOn && next != windowChoice_) {
+        // Full screen fills the screen whatever the choice: it is kept for later.
+        window_scale::Choose(game_.config(), next);
+        windowChoice_ = next;
+        setup->windowScale = next;
+        backWin->Refresh(false);
+        return true;
+    }
+    // The page stays open for another click, as after the other options.
+    const int mode = view_.screenMode;
+    const bool changed = ChooseWindowScale(next);
+    view_.screenMode = mode;
+    return changed;
+}
+
+bool MainDlg::ChooseWindowScale(double next)
+{
     if (next == windowChoice_)
         return false;
     // Kept for the next start even when this write fails: the change is shown either way.
