@@ -541,6 +541,10 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
              {"start:", "end:", "bar:", "time:", "moves:", "points:", "undo:", "redo:", "hint:"})
             EXPECT_FALSE(L[k].Overlaps(L["matrix_menu:"])) << k;
         EXPECT_TRUE(L["game_badge:"].Inside(L["matrix_menu:"]));
+        // The series line is on the game card, beside the badge.
+        ASSERT_TRUE(L.count("series:"));
+        EXPECT_TRUE(L["series:"].Inside(L["matrix_menu:"]));
+        EXPECT_FALSE(L["series:"].Overlaps(L["game_badge:"]));
         // The statistics, help and setup cards cover the menu, so the pointer is still on them
         // after an entry is chosen; the bonus card sits on the menu and holds its fields.
         EXPECT_TRUE(L["menu:"].Inside(L["stat:"]));

@@ -38,7 +38,7 @@ FIELD_TEXT = {
     "bonus_basic:": "9999", "bonus_time:": "9999", "bonus_moves:": "9999", "bonus_total:": "99999",
     "name:": "WWWWWWWW_", "start-message:": "NO SAVED GAME FOR WWWWWWWW",
     "end-message:": "NO MAIL PROGRAM TO OPEN IT",
-    "setup-scale-value:": "1.5",
+    "setup-scale-value:": "1.5", "series:": "GAME 4 OF 4",
 }
 
 
@@ -135,7 +135,7 @@ def cases():
     out = []
     for n in (3, 5, 7):
         L = layout("prozori-shaped-%d.dat" % n)
-        fields = [(k, rect(L[k])) for k in ("time:", "moves:", "points:")]
+        fields = [(k, rect(L[k])) for k in ("time:", "moves:", "points:", "series:")]
         out.append(("DV%d/background" % n, picture("stage/DV%d/background.png" % n),
                     [rect(L["frame:"])], fields, 0.5))
     L = layout("prozori-shaped-5.dat")

@@ -22,6 +22,7 @@
 #include "GlScore.h"
 #include "GlSemaforEnd.h"
 #include "GlSemaforStart.h"
+#include "GlSeries.h"
 #include "GlSetup.h"
 #include "GlSlaveButton.h"
 #include "GlStat.h"
@@ -127,6 +128,7 @@ void MainDlg::BuildPanels()
     badge = host.AddSlave<GlDynamicSlaveButton>();
     badge->selectedChoice = [this] { return screen.selectedChoice; };
     screen.badge = badge;
+    series = host.AddSlave<GlSeries>();
     matrixMenu = host.AddSlave<GlSlaveButton>(ModeMatrixMenu, 0);
     for (const auto& [id, key] : GameChoiceKeys())
         gameButtons.push_back(host.AddSlave<GlButton>(screen, hints_, id));
@@ -237,6 +239,7 @@ bool MainDlg::ApplyLayout()
     time->rect = layout["time:"];
     moves->rect = layout["moves:"];
     badge->rect = layout["game_badge:"];
+    series->rect = layout["series:"];
     matrixMenu->rect = layout["matrix_menu:"];
     matrixMenu->normalTexture = 0;
     matrixMenu->hoverTexture = App().Textures().Name("MatrixMenu.png");

@@ -27,6 +27,7 @@ class GlMenuButton;
 class GlMoves;
 class GlResetButton;
 class GlScore;
+class GlSeries;
 class GlSemaforEnd;
 class GlSemaforStart;
 class GlSetup;
@@ -85,6 +86,7 @@ class MainDlg : public wxDialog {
     GlTime* time = nullptr;
     GlMoves* moves = nullptr;
     GlDynamicSlaveButton* badge = nullptr;
+    GlSeries* series = nullptr;
     GlSlaveButton* matrixMenu = nullptr;
     std::vector<GlButton*> gameButtons;
     GlSlaveButton* redo = nullptr;
