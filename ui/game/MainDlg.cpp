@@ -514,9 +514,15 @@ void MainDlg::OnKeyCommand(int command)
         App().PostGlCommand(cmd::ShowHint);
         break;
     case Command::NewGame: {
-        if (game_.moveCount > 0) {
-            wxMessageDialog ask(this, "Leave this game and deal a new one?", "Message",
-                                wxYES_NO | wxNO_DEFAULT | wxCENTRE);
+        // Only a game that would count as abandoned is asked about (a won one is over).
+        if (game_.moveCount > 0 && game_.dirty) {
+            // Titled and with answers that say what they do; Enter keeps the game, Esc too,
+            // and Alt+D deals.
+            wxMessageDialog ask(this,
+                                "Leave this game and deal a new one? The game you leave counts "
+                                "as abandoned in your statistics.",
+                                "New game - Dravo Game", wxYES_NO | wxNO_DEFAULT | wxCENTRE);
+            ask.SetYesNoLabels("&Deal a new game", "&Keep playing");
             if (ask.ShowModal() != wxID_YES)
                 break;
         }
