@@ -569,7 +569,8 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
 TEST_F(DataSetTest, StartAndClosingLayoutsFitTheirScreens)
 {
     const std::map<std::string, std::vector<std::string>> files = {
-        {"prozori-start.dat", {"size:", "torus:", "new_game:", "last_game:", "name:"}},
+        {"prozori-start.dat",
+         {"size:", "torus:", "new_game:", "last_game:", "name:", "name_message:", "message:"}},
         {"prozori-end.dat", {"size:", "torus:", "www:", "friend:", "credits:"}}};
     for (const auto& [file, keys] : files) {
         const Bytes* data = Find(file);
@@ -584,6 +585,13 @@ TEST_F(DataSetTest, StartAndClosingLayoutsFitTheirScreens)
             EXPECT_TRUE(L[k].Inside(screen)) << file << " " << k;
         }
         EXPECT_EQ(L["torus:"].w, L["torus:"].h) << "the logo turns in a square";
+        // Each line of the start card has a place of its own.
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            for (std::size_t j = i + 1; j < keys.size(); ++j)
+                if (keys[i] != "size:" && keys[j] != "size:" && keys[i] != "torus:" &&
+                    keys[j] != "torus:") {
+                    EXPECT_FALSE(L[keys[i]].Overlaps(L[keys[j]])) << keys[i] << " " << keys[j];
+                }
     }
     // the picture behind the screen has the screen's proportions
     const Picture start = Load("start.png");

@@ -38,7 +38,7 @@ FIELD_TEXT = {
     "bonus_basic:": "9999", "bonus_time:": "9999", "bonus_moves:": "9999", "bonus_total:": "99999",
     "name:": "WWWWWWWW_", "start-message:": "NO SAVED GAME FOR WWWWWWWW",
     "end-message:": "NO MAIL PROGRAM TO OPEN IT",
-    "setup-scale-value:": "1.5", "series:": "GAME 4 OF 4",
+    "name_message:": "ONLY LETTERS A-Z AND DIGITS", "setup-scale-value:": "1.5", "series:": "GAME 4 OF 4",
 }
 
 
@@ -178,7 +178,8 @@ def cases():
     aspect = S["size:"][2] / S["size:"][3]
     out.append(("start", picture("stage/START.png"),
                 [rect(S["new_game:"]), rect(S["last_game:"])],
-                [("name:", rect(S["name:"])), ("start-message:", rect(S["message:"]))], 0.5 * aspect))
+                [("name:", rect(S["name:"])), ("name_message:", rect(S["name_message:"])),
+                 ("start-message:", rect(S["message:"]))], 0.5 * aspect))
     E = layout("prozori-end.dat")
     out.append(("closing", picture("stage/EXIT.png"),
                 [rect(E["www:"]), rect(E["friend:"]), rect(E["credits:"])],
