@@ -53,9 +53,10 @@ GENERAL = [
         "move drops the hint being shown.",
     ], "hint"),
     ("scoring", "Points and series", [
-        "POINTS, at the top, grow with every completed path. A win adds a basic, "
-        "a time and a moves bonus, shown on the bonus card with their total: quick "
-        "games with few moves score best, and FIXED and HIDDEN games count more.",
+        "POINTS, at the top, grow with every completed path. At a win the bonus "
+        "card takes them as its basic bonus and adds a time and a moves bonus: its "
+        "total is the game's score. Quick games with few moves score best, and "
+        "FIXED and HIDDEN games count more.",
         "Statistics keep your wins, abandoned games, best and average score for "
         "every size and type, under your name.",
         "A series is a tournament: one size through all four types, or one type "

@@ -29,7 +29,7 @@ NS = "{http://www.w3.org/2000/svg}"
 # 1024 x 600 less a window caption: the game shrinks to fit it.
 SMALL = min(1024 / 1000, (600 - 30) / 700)
 SCALES = (("1", 1.0), ("1.5", 1.5), ("2", 2.0), ("1024x600", SMALL))
-MIN_PIXELS = 8.9
+MIN_PIXELS = 9.7
 # The longest text of each field the game writes into (characters).
 FIELD_TEXT = {
     "time:": "00:00:00", "moves:": "99999", "points:": "99999",
@@ -153,6 +153,15 @@ def cases():
                                            "stat_best_win:", "stat_average_win:")]
     # (The reset button's label is part of the card: the button only lights it.)
     out.append(("statistics", picture("stage/Stat.png"), [], stat, 0.5))
+    for stem in ("Stat-Reset", "Stat-Reset-Confirm"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
+    # The game choices and the menu: their labels are part of the pictures.
+    mx, my, _, _ = L["matrix_menu:"]
+    choices = [(x - mx, y - my, x - mx + w, y - my + h) for k, (x, y, w, h) in L.items()
+               if re.match(r"(dv_?\d|basic|fixedyy|hiddenpath|zen)", k)]
+    out.append(("game choices", picture("stage/Matrixmenu.png"), choices, [], 0.5))
+    for stem in ("menuBG0", "menuBG1"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
     bonus = [(k, rel(k, "bonus:")) for k in ("bonus_basic:", "bonus_time:", "bonus_moves:",
                                              "bonus_total:")]
     for stem in ("Bonus", "Tour-Bonus", "Tour-Bonus-Total"):
