@@ -349,8 +349,9 @@ def background_svg(n, L, colours):
     body += card(x, y, w, h)
     body += bulb(x + 34, y + 40, 14, MUTED)
     body += text(x + 60, y + 46, "No hint yet", 14, fill=INK, weight="bold")
-    body += text(x + 60, y + 72, "Click HINT under the board,", 12.5, fill=MUTED)
-    body += text(x + 60, y + 90, "or press H, for a nudge.", 12.5, fill=MUTED)
+    # Shown on the win screen too, where no hint is needed: the advice is for when stuck.
+    body += text(x + 60, y + 72, "Stuck? Click HINT under the", 12.5, fill=MUTED)
+    body += text(x + 60, y + 90, "board or press H for a nudge.", 12.5, fill=MUTED)
     # footer
     body += text(24, 688, "Drag rows and columns \u00b7 drag the yin-yang to turn the torus \u00b7 "
                  "double-click it to swap its row and column", 12, fill=MUTED)

@@ -160,6 +160,9 @@ def cases():
     choices = [(x - mx, y - my, x - mx + w, y - my + h) for k, (x, y, w, h) in L.items()
                if re.match(r"(dv_?\d|basic|fixedyy|hiddenpath|zen)", k)]
     out.append(("game choices", picture("stage/Matrixmenu.png"), choices, [], 0.5))
+    # The board's win overlays, over the whole board.
+    for stem in ("Eq0", "Eq1", "ZenEq0", "ZenEq1"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
     for stem in ("menuBG0", "menuBG1"):
         out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
     bonus = [(k, rel(k, "bonus:")) for k in ("bonus_basic:", "bonus_time:", "bonus_moves:",
