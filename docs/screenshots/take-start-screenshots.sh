@@ -35,7 +35,12 @@ xdotool click 1
 ss_gone "$pid" || e2e_fail "the start screen stayed"
 
 gs_find_window "$pid"
-e2e_close_window "$GS_WID"
+gs_wait_faded
+# Ctrl+Q leads to the closing screen (a window close ends the game at once); the keys
+# reach the window under the pointer.
+read -r x y <<<"$(gs_point time:)"
+gs_move "$x" "$y"
+e2e_key ctrl+q
 ss_wait_dialog "$pid" end
 sleep 1.5
 ss_shot "$out/closing.png"
