@@ -18,11 +18,13 @@ void GlSetup::LoadPictures()
     const wxImage page = LoadImage(root, "setup.png", false, PictureScale());
     const wxImage tick = LoadImage(root, "CheckBoxOn.png", false, PictureScale());
     const wxImage over = LoadImage(root, "CheckBoxOver.png", false, PictureScale());
-    if (pageTexture != 0)
-        glDeleteTextures(1, &pageTexture);
-    glGenTextures(1, &pageTexture);
-    glGenTextures(1, &tickTexture);
-    glGenTextures(1, &hoverTexture);
+    // Read again when the window's scale changes under the open page (its own box does
+    // that): the old textures go.
+    for (TextureName* texture : {&pageTexture, &tickTexture, &hoverTexture}) {
+        if (*texture != 0)
+            glDeleteTextures(1, texture);
+        glGenTextures(1, texture);
+    }
     UploadTexture(page, pageTexture, TextureFormat::RGBA);
     UploadTexture(tick, tickTexture, TextureFormat::RGBA);
     UploadTexture(over, hoverTexture, TextureFormat::RGBA);
@@ -34,6 +36,7 @@ void GlSetup::LoadPictures()
     }
     UpdateTicks();
     loaded = true;
+    loadedScale_ = PictureScale();
 }
 
 void GlSetup::UpdateTicks()
@@ -53,7 +56,7 @@ void GlSetup::UpdateTicks()
 
 void GlSetup::Draw()
 {
-    if (!loaded)
+    if (!loaded || loadedScale_ != PictureScale())
         LoadPictures();
     DrawPagePicture(pageTexture);
     const GlSlaveButton* box = tickBoxes[Scale];

@@ -37,4 +37,6 @@ class GlSetup : public GlSlaveWindow {
 
   private:
     void LoadPictures();
+    // The picture scale the pictures were read at.
+    double loadedScale_ = 0.0;
 };
