@@ -164,6 +164,10 @@ void CommandDispatcher::DoGlCommand(int id)
         surface_.UpdateSetupCheckBoxes();
         surface_.ApplyFullScreen();
         break;
+    case cmd::CycleWindowScale:
+        surface_.CycleWindowScale();
+        surface_.UpdateSetupCheckBoxes();
+        break;
     case cmd::ToggleAutoHint:
         game_.ToggleAutoHint();
         surface_.UpdateSetupCheckBoxes();

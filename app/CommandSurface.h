@@ -21,4 +21,7 @@ class CommandSurface {
     // Hides the top window, lays the main window out again for the full-screen setting
     // and shows it.
     virtual void ApplyFullScreen() = 0;
+    // The game window one scale choice larger (1, 1.5, 2 as the screen holds them), from
+    // the largest back to the smallest, kept for the next run.
+    virtual void CycleWindowScale() = 0;
 };

@@ -446,6 +446,11 @@ void DravoApp::StopMusic()
         sounds_->SetMusic(false);
 }
 
+void DravoApp::CycleWindowScale()
+{
+    windows_->CycleWindowScale();
+}
+
 void DravoApp::ApplyFullScreen()
 {
     wxWindow* top = GetTopWindow();

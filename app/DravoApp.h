@@ -84,6 +84,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void StartMusic() override;
     void StopMusic() override;
     void ApplyFullScreen() override;
+    void CycleWindowScale() override;
 
   private:
     void OnMenuCommand(wxCommandEvent& event);

@@ -14,6 +14,7 @@ class PendingAppWindows : public AppWindows {
     void RelayoutMainWindow() override {}
     void ShowAbout(wxWindow*) override {}
     void UpdateSetupCheckBoxes() override {}
+    void CycleWindowScale() override {}
     void ReloadTilePictures() override {}
     void PrepareContextHelp() override {}
 };

@@ -61,7 +61,9 @@ enum GlCommand : int {
     ToggleMusic = 10155,
     ToggleFullScreen = 10156,
     ToggleAutoHint = 10157,
-    GlLast = 10157,
+    // The game window's scale, one choice up, from the largest back to the smallest.
+    CycleWindowScale = 10158,
+    GlLast = 10158,
 };
 
 // The single games come four per size, sizes 3, 5, 7, 11 in this order (SizeSlot), and

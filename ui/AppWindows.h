@@ -27,6 +27,8 @@ class AppWindows {
     virtual void ShowAbout(wxWindow* parent) = 0;
     // The setup panel's check boxes show the current settings again.
     virtual void UpdateSetupCheckBoxes() = 0;
+    // The main window one scale choice larger, from the largest back to the smallest.
+    virtual void CycleWindowScale() = 0;
     // Reloads the tile pictures "1.png", "2.png", ... of the size folder.
     virtual void ReloadTilePictures() = 0;
     // Prepares the list of context-help pages.

@@ -295,7 +295,7 @@ def background_svg(n, L, colours):
     for key, label in (("time:", "TIME"), ("moves:", "MOVES"), ("points:", "POINTS")):
         x, y, w, h = L[key]
         body += card(x - 10, y - 8, w + 20, h + 16, r=10)
-        body += text(x - 6, y - 14, label, 11, fill=MUTED, weight="bold", spacing=1.5)
+        body += text(x - 6, y - 14, label, 12, fill=MUTED, weight="bold", spacing=1.5)
     # board well (the board canvas covers the inside)
     x, y, w, h = L["frame:"]
     body += soft_shadow(x - 8, y - 8, w + 16, h + 16, 10, dy=3, spread=7, opacity=0.05)
@@ -310,7 +310,7 @@ def background_svg(n, L, colours):
             body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="none" stroke="%s" '
                      'stroke-dasharray="3 4" stroke-width="1.2"/>'
                      % (x + 6, y + i * cell + 6, w - 12, cell - 12, CARD_EDGE))
-        body += text(x + w / 2, y - 12, label, 11, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
+        body += text(x + w / 2, y - 12, label, 12, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
     # progress track
     x, y, w, h = L["bar:"]
     body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s"/>'
@@ -324,7 +324,7 @@ def background_svg(n, L, colours):
     body += bulb(x + w / 2, y + h / 2, w * 0.36, ACCENT)
     for key, label in (("undo:", "UNDO"), ("hint:", "HINT"), ("redo:", "REDO")):
         x, y, w, h = L[key]
-        body += text(x + w / 2, y + h + 16, label, 11, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
+        body += text(x + w / 2, y + h + 16, label, 12, fill=MUTED, weight="bold", anchor="middle", spacing=1.2)
     # game card (closed)
     x, y, w, h = L["matrix_menu:"]
     body += card(x, y, w, h)
@@ -349,11 +349,12 @@ def background_svg(n, L, colours):
     body += card(x, y, w, h)
     body += bulb(x + 34, y + 40, 14, MUTED)
     body += text(x + 60, y + 46, "No hint yet", 14, fill=INK, weight="bold")
-    body += text(x + 60, y + 72, "Press the bulb under the board", 12.5, fill=MUTED)
-    body += text(x + 60, y + 90, "when you want a nudge.", 12.5, fill=MUTED)
+    # Shown on the win screen too, where no hint is needed: the advice is for when stuck.
+    body += text(x + 60, y + 72, "Stuck? Click HINT under the", 12.5, fill=MUTED)
+    body += text(x + 60, y + 90, "board or press H for a nudge.", 12.5, fill=MUTED)
     # footer
     body += text(24, 688, "Drag rows and columns \u00b7 drag the yin-yang to turn the torus \u00b7 "
-                 "double-click it to swap its row and column", 11.5, fill=MUTED)
+                 "double-click it to swap its row and column", 12, fill=MUTED)
     return svg(W, H, body, defs)
 
 
@@ -415,14 +416,14 @@ def matrix_menu_svg(L):
             ["dv_5_b:", "dv_5_y:", "dv_5_h:", "dv_5_z:", "dv5:"],
             ["dv_7_b:", "dv_7_y:", "dv_7_h:", "dv_7_z:", "dv7:"],
             ["basic:", "fixedyy:", "hiddenpath:", "zen:", None]]
-    rows = ["3\u00d73", "5\u00d75", "7\u00d77", "ALL"]
+    rows = ["3 \u00d7 3", "5 \u00d7 5", "7 \u00d7 7", "ALL"]
     for c, t in enumerate(cols):
         bx, by, bw, bh = L[keys[0][c]]
-        body += text(bx - x0 + bw / 2, by - y0 - 8, names[t], 9.5, fill=MUTED, weight="bold",
+        body += text(bx - x0 + bw / 2, by - y0 - 8, names[t], 12, fill=MUTED, weight="bold",
                      anchor="middle", spacing=0.6)
     for r, label in enumerate(rows):
         bx, by, bw, bh = L[keys[r][0]]
-        body += text(14, by - y0 + bh / 2 + 5, label, 13, fill=INK, weight="bold")
+        body += text(11, by - y0 + bh / 2 + 5, label, 12, fill=INK, weight="bold")
         for c, t in enumerate(cols):
             key = keys[r][c]
             if key is None:
@@ -465,7 +466,7 @@ def menu_svg(L, hot):
                 body += '<line x1="16" y1="%g" x2="%g" y2="%g" stroke="%s"/>' % (y, w - 16, y, CARD_EDGE)
         body += menu_icon(i, 34, y + e / 2, 11, WARM if not hot else "#FFFFFF")
         body += text(60, y + e / 2 + 6, label, 15, fill=fg, weight="bold", spacing=1.5)
-        body += text(w - 18, y + e / 2 + 5, sub, 11.5, fill=fg2, anchor="end")
+        body += text(w - 18, y + e / 2 + 5, sub, 12, fill=fg2, anchor="end")
     return svg(w, h, body)
 
 
@@ -510,7 +511,7 @@ def stat_svg(L):
     body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" stroke-width="1.5"/>'
              % (rx + 2, ry + 2, rw - 4, rh - 4, (rh - 4) / 2, WARM))
     body += text(rx + rw / 2, ry + rh / 2 + 5, "RESET", 13, fill=WARM, weight="bold", anchor="middle", spacing=2)
-    body += text(w / 2, h - 8, "click the card to close", 11, fill=MUTED, anchor="middle")
+    body += text(w / 2, h - 8, "click the card to close", 12, fill=MUTED, anchor="middle")
     return svg(w, h, body)
 
 
@@ -525,7 +526,7 @@ def stat_reset_confirm_svg(L):
     rx, ry, rw, rh = L["stat_reset:"]
     body = ('<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2"/>'
             % (rw - 4, rh - 4, (rh - 4) / 2, "#B3261E", INK) +
-            text(rw / 2, rh / 2 + 4, "PRESS AGAIN", 11, fill="#FFFFFF", weight="bold", anchor="middle", spacing=1))
+            text(rw / 2, rh / 2 + 4, "PRESS AGAIN", 12, fill="#FFFFFF", weight="bold", anchor="middle", spacing=1))
     return svg(rw, rh, body)
 
 
@@ -534,8 +535,10 @@ def bonus_svg(L, title, sub):
     body = card(1, 1, w - 2, h - 2, shadow=None, fill="#FFFFFF", edge=GOLD)
     body += type_icon("T", 26, 20, 10, GOLD)
     body += text(44, 26, title, 14, fill=INK, weight="bold", spacing=1.5)
-    body += text(w - 14, 26, sub, 11, fill=MUTED, anchor="end")
-    rows = (("bonus_basic:", "Basic bonus"), ("bonus_time:", "Time bonus"),
+    body += text(w - 14, 26, sub, 12, fill=MUTED, anchor="end")
+    # The basic bonus is the POINTS of the top bar; the total adds the time and moves
+    # bonuses to them, so the two numbers differ by those.
+    rows = (("bonus_basic:", "Basic bonus (POINTS)"), ("bonus_time:", "Time bonus"),
             ("bonus_moves:", "Moves bonus"), ("bonus_total:", "Total"))
     for key, label in rows:
         fx, fy, fw, fh = L[key]
@@ -557,9 +560,11 @@ def hintbg_svg(L):
     tx = mx + mw + 14
     body += bulb(tx + 10, 26, 11, ACCENT)
     body += text(tx + 28, 32, "HINT", 14, fill=ACCENT, weight="bold", spacing=2)
-    body += text(tx, 56, "Move the tile along the", 12, fill=INK)
-    body += text(tx, 72, "arrow on the board.", 12, fill=INK)
-    body += text(tx, oy - 8, "STEPS", 11, fill=MUTED, weight="bold", spacing=1.2)
+    body += text(tx, 54, "Move the tile along the arrow.", 12, fill=INK)
+    # The letters on the small board, as the help explains them.
+    body += text(tx, 72, "a: tile to move, b: free cell,", 12, fill=MUTED)
+    body += text(tx, 87, "c: target, d: a corner it uses", 12, fill=MUTED)
+    body += text(tx, oy - 8, "STEPS", 12, fill=MUTED, weight="bold", spacing=1.2)
     return svg(w, h, orient(body, w, h, "flip"))
 
 
@@ -638,7 +643,8 @@ def eq_svg(zen, strong):
                 'stroke="%s" stroke-width="4"/>' % colour +
                 text(256, 262, title, 46, fill=colour, weight="bold", anchor="middle", spacing=6) +
                 text(256, 296, "click for the next game", 17, fill=MUTED, anchor="middle"))
-        body += yin_yang(256, 140, 34)
+        # No emblem above the plate: a yin-yang there would sit on a tile beside the
+        # board's own and read as a second one.
     else:
         body = ('<rect x="12" y="12" width="488" height="488" rx="30" fill="none" stroke="%s" stroke-width="14" '
                 'stroke-opacity="0.8"/>' % colour +
@@ -670,7 +676,8 @@ def checkbox_svg(kind):
 SETUP_ROWS = (("setup-sound:", "Sound effects", "clicks, slides and chimes"),
               ("setup-music:", "Music", "a tune while you play"),
               ("setup-full-screen:", "Full screen", "the game screen fills the screen"),
-              ("setup-autohint:", "Automatic hint", "a hint when you pause"))
+              ("setup-autohint:", "Automatic hint", "a hint when you pause"),
+              ("setup-scale:", "Scale", "window size 1, 1.5 or 2; Ctrl+plus/minus"))
 
 
 def setup_svg(L):
@@ -683,10 +690,10 @@ def setup_svg(L):
             continue
         bx, by, bw, bh = L[key]
         body += text(20, by + bh / 2 - 2, label, 14, fill=INK, weight="bold")
-        body += text(20, by + bh / 2 + 13, sub, 11, fill=MUTED)
+        body += text(20, by + bh / 2 + 13, sub, 12, fill=MUTED)
         body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
                  % (bx + 2, by + 2, bw - 4, bh - 4, CARD_EDGE))
-    body += text(w / 2, h - 10, "click a box to switch; move the pointer away to close", 11,
+    body += text(w / 2, h - 10, "click a box to switch; move the pointer away to close", 12,
                  fill=MUTED, anchor="middle")
     return svg(w, h, body)
 
@@ -751,7 +758,7 @@ def start_svg(L, with_card=True):
         mx, my, mw, mh = L["message:"]
         body += text(nx, my + mh + 24, "Your name keeps your statistics and", 12.5, fill=MUTED)
         body += text(nx, my + mh + 42, "your last game apart from other players.", 12.5, fill=MUTED)
-    body += text(W - 24, H - 20, "\u00a9 Dravo Game", 11.5, fill=MUTED, anchor="end")
+    body += text(W - 24, H - 20, "\u00a9 Dravo Game", 12, fill=MUTED, anchor="end")
     return defs, body, W, H
 
 
@@ -957,7 +964,7 @@ def help_page_svg(L, title, items, diagram, page_no, total, end_y, context=False
             '<path d="M0,0 L8,4 L0,8 Z" fill="%s"/></marker>' % WARM)
     body += text(HELP_MARGIN, 34, title, 17, fill=ACCENT, weight="bold")
     if not context:
-        body += text(W - 18, 32, "%d / %d" % (page_no, total), 11.5, fill=MUTED, anchor="end")
+        body += text(W - 18, 32, "%d / %d" % (page_no, total), 12, fill=MUTED, anchor="end")
     if diagram == "paths":
         body += help_diagram(diagram, W - HELP_MARGIN - HELP_DIAGRAM, HELP_TOP - 10, HELP_DIAGRAM)
     for item in items:
@@ -968,9 +975,9 @@ def help_page_svg(L, title, items, diagram, page_no, total, end_y, context=False
     if diagram in ("drag", "types", "hint") and end_y + 40 < H - HELP_FOOTER:
         body += help_diagram(diagram, W / 2 - 70, end_y + 4, 140)
     # The page turns where the pointer clicks; the card closes when the pointer leaves it.
-    footer = ("click a side to turn the page; point away to close" if not context
+    footer = ("click a side to turn the page; away: close" if not context
               else "move the pointer away to close")
-    body += text(W / 2, H - 12, footer, 11.5, fill=MUTED, anchor="middle")
+    body += text(W / 2, H - 12, footer, 12, fill=MUTED, anchor="middle")
     return svg(W, H, body, defs)
 
 

@@ -53,9 +53,10 @@ GENERAL = [
         "move drops the hint being shown.",
     ], "hint"),
     ("scoring", "Points and series", [
-        "POINTS, at the top, grow with every completed path. A win adds a basic, "
-        "a time and a moves bonus, shown on the bonus card with their total: quick "
-        "games with few moves score best, and FIXED and HIDDEN games count more.",
+        "POINTS, at the top, grow with every completed path. At a win the bonus "
+        "card takes them as its basic bonus and adds a time and a moves bonus: its "
+        "total is the game's score. Quick games with few moves score best, and "
+        "FIXED and HIDDEN games count more.",
         "Statistics keep your wins, abandoned games, best and average score for "
         "every size and type, under your name.",
         "A series is a tournament: one size through all four types, or one type "
@@ -97,6 +98,9 @@ BOOK_EXTRA = [
         "* Music: a tune that plays while the game runs.",
         "* Full screen: the game screen grows to fill the screen, keeping its shape.",
         "* Automatic hint: a hint appears by itself when you pause.",
+        "* Scale: the game window at 1, 1.5 or 2 times its size, as far as the "
+        "screen holds it; each click takes the next. Ctrl+plus and Ctrl+minus do "
+        "the same from the keyboard.",
         "Your name, typed on the opening screen, keeps your statistics and your "
         "last game apart from other players. NEW GAME deals a fresh board, LAST "
         "GAME continues where you left off.",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of the game screen in this folder: for each board size, normal play,
-# the game choices open, the statistics card, a hint and the bonus card after a win.
+# the game choices open, the statistics card, a hint and the bonus card after a win; the
+# setup page of the 5 x 5 game and the first game of a 3 x 3 series.
 # Usage: take-game-screenshots.sh BUILD_DIR   (the build must have the game data)
 set -u
 build=$(cd "${1:?build folder}" && pwd)
@@ -34,6 +35,13 @@ for n in 3 5 7; do
     gs_move 5 5
     sleep 1.5
     gs_shot "$out/game-${n}x${n}-hint.png"
+    if [ "$n" = 5 ]; then
+        gs_menu 0
+        sleep 0.5
+        gs_shot "$out/game-5x5-setup.png"
+        gs_move 5 5
+        sleep 0.3
+    fi
     # Ending the game saves it under the player's name.
     ss_quit game
 
@@ -57,4 +65,13 @@ for n in 3 5 7; do
     gs_shot "$out/game-${n}x${n}-bonus.png"
     ss_quit game
 done
+
+rm -f "$(gs_config)"
+e2e_open_size 3
+gs_choose dv3:
+gs_geometry
+gs_move 5 5
+sleep 1.5
+gs_shot "$out/game-3x3-series.png"
+ss_quit game
 echo "pictures in $out"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the pictures of the start screen (the intro, the name entry) and of the closing
-# screen in this folder.
+# Takes the pictures of the start screen (the intro, the name entry, a key the name does
+# not take) and of the closing screen in this folder.
 # Usage: take-start-screenshots.sh BUILD_DIR   (the build must have the game data)
 set -u
 build=$(cd "${1:?build folder}" && pwd)
@@ -27,11 +27,20 @@ sleep 0.2
 xdotool mousemove "$x" "$y"
 sleep 0.5
 ss_shot "$out/start-name.png"
+# A space is not taken: the card says so under the name.
+e2e_type " "
+sleep 0.5
+ss_shot "$out/start-name-refused.png"
 xdotool click 1
 ss_gone "$pid" || e2e_fail "the start screen stayed"
 
 gs_find_window "$pid"
-e2e_close_window "$GS_WID"
+gs_wait_faded
+# Ctrl+Q leads to the closing screen (a window close ends the game at once); the keys
+# reach the window under the pointer.
+read -r x y <<<"$(gs_point time:)"
+gs_move "$x" "$y"
+e2e_key ctrl+q
 ss_wait_dialog "$pid" end
 sleep 1.5
 ss_shot "$out/closing.png"

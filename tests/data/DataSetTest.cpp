@@ -482,7 +482,8 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
                                              "points:", "undo:", "redo:", "hint:", "game_badge:"};
     const std::map<std::string, std::string> relative = {
         {"setup-sound:", "setup:"},        {"setup-full-screen:", "setup:"},
-        {"setup-autohint:", "setup:"},     {"stat_reset:", "stat:"},
+        {"setup-autohint:", "setup:"},     {"setup-music:", "setup:"},
+        {"setup-scale:", "setup:"},        {"stat_reset:", "stat:"},
         {"stat_game_name:", "stat:"},      {"stat_average_win:", "stat:"},
         {"stat_best_win:", "stat:"},       {"stat_win_no:", "stat:"},
         {"stat_loss_no:", "stat:"},        {"bonus_basic:", "bonus:"},
@@ -514,6 +515,12 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
         }
         for (const auto& [key, parent] : relative)
             EXPECT_TRUE(L[key].Inside(L[parent])) << key << " leaves " << parent;
+        // Each option of the setup page has a box of its own.
+        for (const auto& [a, pa] : relative)
+            for (const auto& [b, pb] : relative)
+                if (a < b && pa == "setup:" && pb == "setup:") {
+                    EXPECT_FALSE(L[a].Overlaps(L[b])) << a << " " << b;
+                }
         // The board is a window of its own on top of the panels: nothing may hide under it.
         for (const auto& k : keys) {
             if (k != "background:" && k != "frame:") {
@@ -534,6 +541,10 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
              {"start:", "end:", "bar:", "time:", "moves:", "points:", "undo:", "redo:", "hint:"})
             EXPECT_FALSE(L[k].Overlaps(L["matrix_menu:"])) << k;
         EXPECT_TRUE(L["game_badge:"].Inside(L["matrix_menu:"]));
+        // The series line is on the game card, beside the badge.
+        ASSERT_TRUE(L.count("series:"));
+        EXPECT_TRUE(L["series:"].Inside(L["matrix_menu:"]));
+        EXPECT_FALSE(L["series:"].Overlaps(L["game_badge:"]));
         // The statistics, help and setup cards cover the menu, so the pointer is still on them
         // after an entry is chosen; the bonus card sits on the menu and holds its fields.
         EXPECT_TRUE(L["menu:"].Inside(L["stat:"]));
@@ -558,7 +569,8 @@ TEST_F(DataSetTest, GameLayoutsPlaceEveryKeyInsideTheBackgroundWithoutClashes)
 TEST_F(DataSetTest, StartAndClosingLayoutsFitTheirScreens)
 {
     const std::map<std::string, std::vector<std::string>> files = {
-        {"prozori-start.dat", {"size:", "torus:", "new_game:", "last_game:", "name:"}},
+        {"prozori-start.dat",
+         {"size:", "torus:", "new_game:", "last_game:", "name:", "name_message:", "message:"}},
         {"prozori-end.dat", {"size:", "torus:", "www:", "friend:", "credits:"}}};
     for (const auto& [file, keys] : files) {
         const Bytes* data = Find(file);
@@ -573,6 +585,13 @@ TEST_F(DataSetTest, StartAndClosingLayoutsFitTheirScreens)
             EXPECT_TRUE(L[k].Inside(screen)) << file << " " << k;
         }
         EXPECT_EQ(L["torus:"].w, L["torus:"].h) << "the logo turns in a square";
+        // Each line of the start card has a place of its own.
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            for (std::size_t j = i + 1; j < keys.size(); ++j)
+                if (keys[i] != "size:" && keys[j] != "size:" && keys[i] != "torus:" &&
+                    keys[j] != "torus:") {
+                    EXPECT_FALSE(L[keys[i]].Overlaps(L[keys[j]])) << keys[i] << " " << keys[j];
+                }
     }
     // the picture behind the screen has the screen's proportions
     const Picture start = Load("start.png");

@@ -29,7 +29,7 @@ NS = "{http://www.w3.org/2000/svg}"
 # 1024 x 600 less a window caption: the game shrinks to fit it.
 SMALL = min(1024 / 1000, (600 - 30) / 700)
 SCALES = (("1", 1.0), ("1.5", 1.5), ("2", 2.0), ("1024x600", SMALL))
-MIN_PIXELS = 8.9
+MIN_PIXELS = 9.7
 # The longest text of each field the game writes into (characters).
 FIELD_TEXT = {
     "time:": "00:00:00", "moves:": "99999", "points:": "99999",
@@ -38,6 +38,7 @@ FIELD_TEXT = {
     "bonus_basic:": "9999", "bonus_time:": "9999", "bonus_moves:": "9999", "bonus_total:": "99999",
     "name:": "WWWWWWWW_", "start-message:": "NO SAVED GAME FOR WWWWWWWW",
     "end-message:": "NO MAIL PROGRAM TO OPEN IT",
+    "name_message:": "ONLY LETTERS A-Z AND DIGITS", "setup-scale-value:": "1.5", "series:": "GAME 4 OF 4",
 }
 
 
@@ -134,7 +135,7 @@ def cases():
     out = []
     for n in (3, 5, 7):
         L = layout("prozori-shaped-%d.dat" % n)
-        fields = [(k, rect(L[k])) for k in ("time:", "moves:", "points:")]
+        fields = [(k, rect(L[k])) for k in ("time:", "moves:", "points:", "series:")]
         out.append(("DV%d/background" % n, picture("stage/DV%d/background.png" % n),
                     [rect(L["frame:"])], fields, 0.5))
     L = layout("prozori-shaped-5.dat")
@@ -143,11 +144,27 @@ def cases():
         x, y, w, h = L[key]
         return (x, y, x + w, y + h)
     setup = [rel(k, "setup:") for k in L if k.startswith("setup-")]
-    out.append(("setup", picture("stage/SETUP.png"), setup, [], 0.5))
+    # The scale box shows its value half the box high, inside the box's frame.
+    bx, by, bw, bh = L["setup-scale:"]
+    scale_value = (bx + 2, by + (bh - bh // 2) / 2, bx + bw - 2, by + (bh - bh // 2) / 2 + bh // 2)
+    out.append(("setup", picture("stage/SETUP.png"), setup,
+                [("setup-scale-value:", scale_value)], 0.5))
     stat = [(k, rel(k, "stat:")) for k in ("stat_game_name:", "stat_win_no:", "stat_loss_no:",
                                            "stat_best_win:", "stat_average_win:")]
     # (The reset button's label is part of the card: the button only lights it.)
     out.append(("statistics", picture("stage/Stat.png"), [], stat, 0.5))
+    for stem in ("Stat-Reset", "Stat-Reset-Confirm"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
+    # The game choices and the menu: their labels are part of the pictures.
+    mx, my, _, _ = L["matrix_menu:"]
+    choices = [(x - mx, y - my, x - mx + w, y - my + h) for k, (x, y, w, h) in L.items()
+               if re.match(r"(dv_?\d|basic|fixedyy|hiddenpath|zen)", k)]
+    out.append(("game choices", picture("stage/Matrixmenu.png"), choices, [], 0.5))
+    # The board's win overlays, over the whole board.
+    for stem in ("Eq0", "Eq1", "ZenEq0", "ZenEq1"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
+    for stem in ("menuBG0", "menuBG1"):
+        out.append((stem, picture("stage/%s.png" % stem), [], [], 0.5))
     bonus = [(k, rel(k, "bonus:")) for k in ("bonus_basic:", "bonus_time:", "bonus_moves:",
                                              "bonus_total:")]
     for stem in ("Bonus", "Tour-Bonus", "Tour-Bonus-Total"):
@@ -173,7 +190,8 @@ def cases():
     aspect = S["size:"][2] / S["size:"][3]
     out.append(("start", picture("stage/START.png"),
                 [rect(S["new_game:"]), rect(S["last_game:"])],
-                [("name:", rect(S["name:"])), ("start-message:", rect(S["message:"]))], 0.5 * aspect))
+                [("name:", rect(S["name:"])), ("name_message:", rect(S["name_message:"])),
+                 ("start-message:", rect(S["message:"]))], 0.5 * aspect))
     E = layout("prozori-end.dat")
     out.append(("closing", picture("stage/EXIT.png"),
                 [rect(E["www:"]), rect(E["friend:"]), rect(E["credits:"])],

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The "3 x 3" tournament button starts a same-level series at its BASIC game; won games
 # move the series on to HIDDEN, FIXED and ZEN without any statistics, and winning the last
-# game records the series once under its own name and starts it again from BASIC.
+# game records the series once under its own name and starts it again from BASIC. The game
+# card names the game of the series on the board ("GAME 2 OF 4"), the win screen still the
+# one just won.
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 
@@ -34,17 +36,29 @@ seed_tournament_game()
     mv "$E2E_WORK/seeded.conf" "$(gs_config)"
 }
 
+# The darkest grey (0..1) of the series line on the game card in screenshot PICTURE.
+series_ink()
+{
+    local x y w h
+    read -r x y w h <<<"$(gs_region series: 3)"
+    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -format '%[fx:minima]' info:
+}
+
 # Continues the saved game, makes the winning move, checks the bonus card shows only then,
-# and clicks it away to start the next game of the series.
+# and clicks it away to start the next game of the series; the series line names the game
+# on the board, keeps it on the win screen and names the next one after.
 win_saved_game()
 {
-    local mx my mw mh x0 y0 x1 x y
+    local mx my mw mh sx sy sw sh x0 y0 x1 x y i
     e2e_open_game game last
     gs_wait_faded
     read -r mx my mw mh <<<"$(gs_region menu: 3)"
+    read -r sx sy sw sh <<<"$(gs_region series: 3)"
     gs_move 5 5
     sleep 0.5
     e2e_screenshot "$E2E_WORK/before.png"
+    awk -v d="$(series_ink "$E2E_WORK/before.png")" 'BEGIN { exit !(d < 0.3) }' ||
+        e2e_fail "no series line on the game card in game $1"
     read -r x0 y0 <<<"$(gs_cell 0 2 3)"
     read -r x1 _ <<<"$(gs_cell 0 1 3)"
     gs_drag "$x0" "$y0" "$x1" "$y0"
@@ -53,8 +67,18 @@ win_saved_game()
     e2e_screenshot "$E2E_WORK/won.png"
     gs_changed "$E2E_WORK/before.png" "$E2E_WORK/won.png" "$mx" "$my" "$mw" "$mh" ||
         e2e_fail "no bonus card after the winning move of game $1"
+    ! gs_changed "$E2E_WORK/before.png" "$E2E_WORK/won.png" "$sx" "$sy" "$sw" "$sh" ||
+        e2e_fail "the win screen of game $1 names another game of the series"
     read -r x y <<<"$(gs_point menu: 3)"
     gs_click_at "$x" "$y"
+    gs_move 5 5
+    for i in $(seq 40); do
+        sleep 0.25
+        e2e_screenshot "$E2E_WORK/next.png"
+        gs_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" "$sx" "$sy" "$sw" "$sh" && break
+    done
+    gs_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" "$sx" "$sy" "$sw" "$sh" ||
+        e2e_fail "the series line still names game $1 after its win screen"
     ss_quit game
     [ "${E2E_STATUS[game]}" = 0 ] || e2e_fail "the game ended with ${E2E_STATUS[game]}"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start screen: after the intro the start picture fades in with the name entry; without
 # a name no choice reacts; the name takes letters (as capitals) and digits only, and
-# backspace; "last game" does nothing for a player without a saved game. The closing
+# backspace, and a key it does not take is told on a line of its own under the name (until
+# a key is taken); "last game" does nothing for a player without a saved game. The closing
 # screen ends the program with success on a click outside its buttons.
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
@@ -20,6 +21,44 @@ e2e_key BackSpace
 e2e_type "a-b.1"
 ss_inert "$pid" last "last game reacts for a player without a saved game"
 ss_wait_name_entry
+
+# The darkest grey (0..1) of the line under the name, on the start screen as shown.
+name_notice()
+{
+    local x y w h
+    read -r x y w h <<<"$(ss_rect start name_message:)"
+    ss_shot "$E2E_WORK/notice.png"
+    convert "$E2E_WORK/notice.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray \
+        -format '%[fx:minima]' info:
+}
+# Waits until the line shows a text (shown) or none (clear); WHAT says after which keys.
+expect_notice() # shown|clear WHAT
+{
+    local i ink
+    for i in $(seq 30); do
+        ink=$(name_notice)
+        if [ "$1" = shown ]; then
+            awk -v d="$ink" 'BEGIN { exit !(d < 0.3) }' && return 0
+        else
+            awk -v d="$ink" 'BEGIN { exit !(d > 0.45) }' && return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the line under the name is not $1 after $2 (darkest grey $ink)"
+}
+expect_notice clear "a name of letters and digits"
+e2e_type " "
+expect_notice shown "a space"
+e2e_type "c"
+expect_notice clear "a letter taken"
+e2e_type "é"
+expect_notice shown "an accented letter"
+e2e_type "defg"
+expect_notice clear "letters taken"
+e2e_type "h"
+expect_notice shown "a ninth character"
+e2e_key BackSpace BackSpace BackSpace BackSpace BackSpace
+expect_notice clear "Backspace"
 ss_click_key start new_game:
 ss_gone "$pid" || e2e_fail "new game did not end the start screen"
 

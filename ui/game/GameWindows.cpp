@@ -88,6 +88,12 @@ void GameWindows::UpdateSetupCheckBoxes()
         mainDialog_->setup->UpdateTicks();
 }
 
+void GameWindows::CycleWindowScale()
+{
+    if (mainDialog_)
+        mainDialog_->CycleWindowScale();
+}
+
 void GameWindows::ReloadTilePictures()
 {
     std::vector<wxImage>& tiles = App().TileImages();

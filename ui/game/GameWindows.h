@@ -28,6 +28,7 @@ class GameWindows : public AppWindows {
     void RelayoutMainWindow() override;
     void ShowAbout(wxWindow* parent) override;
     void UpdateSetupCheckBoxes() override;
+    void CycleWindowScale() override;
     void ReloadTilePictures() override;
     void PrepareContextHelp() override;
 

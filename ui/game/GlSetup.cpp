@@ -5,7 +5,9 @@
 #include "GlDraw.h"
 #include "GlSlaveButton.h"
 #include "ImageFile.h"
+#include "MasterWindow.h"
 #include "PanelDraw.h"
+#include "ScreenScale.h"
 #include "TextureUpload.h"
 
 #include <GL/gl.h>
@@ -16,11 +18,13 @@ void GlSetup::LoadPictures()
     const wxImage page = LoadImage(root, "setup.png", false, PictureScale());
     const wxImage tick = LoadImage(root, "CheckBoxOn.png", false, PictureScale());
     const wxImage over = LoadImage(root, "CheckBoxOver.png", false, PictureScale());
-    if (pageTexture != 0)
-        glDeleteTextures(1, &pageTexture);
-    glGenTextures(1, &pageTexture);
-    glGenTextures(1, &tickTexture);
-    glGenTextures(1, &hoverTexture);
+    // Read again when the window's scale changes under the open page (its own box does
+    // that): the old textures go.
+    for (TextureName* texture : {&pageTexture, &tickTexture, &hoverTexture}) {
+        if (*texture != 0)
+            glDeleteTextures(1, texture);
+        glGenTextures(1, texture);
+    }
     UploadTexture(page, pageTexture, TextureFormat::RGBA);
     UploadTexture(tick, tickTexture, TextureFormat::RGBA);
     UploadTexture(over, hoverTexture, TextureFormat::RGBA);
@@ -32,12 +36,14 @@ void GlSetup::LoadPictures()
     }
     UpdateTicks();
     loaded = true;
+    loadedScale_ = PictureScale();
 }
 
 void GlSetup::UpdateTicks()
 {
     const Game& game = App().GetGame();
-    const bool on[4] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn};
+    const bool on[OptionCount] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn,
+                                  false};
     for (std::size_t i = 0; i < tickBoxes.size(); ++i) {
         GlSlaveButton* box = tickBoxes[i];
         if (box == nullptr)
@@ -50,7 +56,21 @@ void GlSetup::UpdateTicks()
 
 void GlSetup::Draw()
 {
-    if (!loaded)
+    if (!loaded || loadedScale_ != PictureScale())
         LoadPictures();
     DrawPagePicture(pageTexture);
+    const GlSlaveButton* box = tickBoxes[Scale];
+    if (box != nullptr && master != nullptr)
+        DrawTextField(ScaleValueField(box->rect, screen_scale::ChoiceText(windowScale)),
+                      screen_scale::ChoiceText(windowScale), master->canvasRect.height,
+                      master->deviceScale, master->panelFont);
+}
+
+LayoutRect GlSetup::ScaleValueField(const LayoutRect& box, const std::string& text)
+{
+    // Half the box high, each character half as wide as that, centred in the box.
+    const int height = box.height / 2;
+    const int width = static_cast<int>(text.size()) * height / 2;
+    return LayoutRect{box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width,
+                      height};
 }

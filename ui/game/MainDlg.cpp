@@ -22,6 +22,7 @@
 #include "GlScore.h"
 #include "GlSemaforEnd.h"
 #include "GlSemaforStart.h"
+#include "GlSeries.h"
 #include "GlSetup.h"
 #include "GlSlaveButton.h"
 #include "GlStat.h"
@@ -127,6 +128,7 @@ void MainDlg::BuildPanels()
     badge = host.AddSlave<GlDynamicSlaveButton>();
     badge->selectedChoice = [this] { return screen.selectedChoice; };
     screen.badge = badge;
+    series = host.AddSlave<GlSeries>();
     matrixMenu = host.AddSlave<GlSlaveButton>(ModeMatrixMenu, 0);
     for (const auto& [id, key] : GameChoiceKeys())
         gameButtons.push_back(host.AddSlave<GlButton>(screen, hints_, id));
@@ -141,12 +143,14 @@ void MainDlg::BuildPanels()
     help->exitButton = helpExit;
     help->nextButton = helpNext;
     setup = host.AddSlave<GlSetup>();
-    // Sound, music, full screen, automatic hint: a hover box, then its tick box on top.
+    // Sound, music, full screen, automatic hint, scale: a hover box, then its tick box on
+    // top.
     const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
-                                       GlSetup::AutoHint};
+                                       GlSetup::AutoHint, GlSetup::Scale};
     const int commands[] = {cmd::ToggleSounds, cmd::ToggleMusic, cmd::ToggleFullScreen,
-                            cmd::ToggleAutoHint};
-    for (int i = 0; i < 4; ++i) {
+                            cmd::ToggleAutoHint, cmd::CycleWindowScale};
+    static_assert(std::size(options) == GlSetup::OptionCount);
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         const auto option = static_cast<std::size_t>(options[i]);
         setup->hoverBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
         setup->tickBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
@@ -235,6 +239,7 @@ bool MainDlg::ApplyLayout()
     time->rect = layout["time:"];
     moves->rect = layout["moves:"];
     badge->rect = layout["game_badge:"];
+    series->rect = layout["series:"];
     matrixMenu->rect = layout["matrix_menu:"];
     matrixMenu->normalTexture = 0;
     matrixMenu->hoverTexture = App().Textures().Name("MatrixMenu.png");
@@ -251,8 +256,11 @@ bool MainDlg::ApplyLayout()
     help->nextPlace = p.helpNext;
     setup->rect = p.setup;
     // In the order of GlSetup::Option.
-    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint,
+                                p.setupScale};
+    static_assert(std::size(boxes) == GlSetup::OptionCount);
+    setup->windowScale = windowChoice_;
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         setup->hoverBoxes[i]->rect = boxes[i];
         setup->tickBoxes[i]->rect = boxes[i];
     }
@@ -436,9 +444,35 @@ bool MainDlg::StepWindowScale(int step)
     if (game_.fullScreenOn || designSize_.x <= 0 || designSize_.y <= 0)
         return false;
     const wxSize work = window_scale::WorkArea(this);
-    const double next = screen_scale::StepChoice(
+    return ChooseWindowScale(screen_scale::StepChoice(
         windowChoice_, step,
-        screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y));
+        screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y)));
+}
+
+bool MainDlg::CycleWindowScale()
+{
+    if (designSize_.x <= 0 || designSize_.y <= 0)
+        return false;
+    const wxSize work = window_scale::WorkArea(this);
+    const double next = screen_scale::CycleChoice(
+        windowChoice_, screen_scale::ChoicesThatFit(designSize_.x, designSize_.y, work.x, work.y));
+    if (game_.fullScreenOn && next != windowChoice_) {
+        // Full screen fills the screen whatever the choice: it is kept for later.
+        window_scale::Choose(game_.config(), next);
+        windowChoice_ = next;
+        setup->windowScale = next;
+        backWin->Refresh(false);
+        return true;
+    }
+    // The page stays open for another click, as after the other options.
+    const int mode = view_.screenMode;
+    const bool changed = ChooseWindowScale(next);
+    view_.screenMode = mode;
+    return changed;
+}
+
+bool MainDlg::ChooseWindowScale(double next)
+{
     if (next == windowChoice_)
         return false;
     // Kept for the next start even when this write fails: the change is shown either way.
@@ -480,9 +514,15 @@ void MainDlg::OnKeyCommand(int command)
         App().PostGlCommand(cmd::ShowHint);
         break;
     case Command::NewGame: {
-        if (game_.moveCount > 0) {
-            wxMessageDialog ask(this, "Leave this game and deal a new one?", "Message",
-                                wxYES_NO | wxNO_DEFAULT | wxCENTRE);
+        // Only a game that would count as abandoned is asked about (a won one is over).
+        if (game_.moveCount > 0 && game_.dirty) {
+            // Titled and with answers that say what they do; Enter keeps the game, Esc too,
+            // and Alt+D deals.
+            wxMessageDialog ask(this,
+                                "Leave this game and deal a new one? The game you leave counts "
+                                "as abandoned in your statistics.",
+                                "New game - Dravo Game", wxYES_NO | wxNO_DEFAULT | wxCENTRE);
+            ask.SetYesNoLabels("&Deal a new game", "&Keep playing");
             if (ask.ShowModal() != wxID_YES)
                 break;
         }

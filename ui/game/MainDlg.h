@@ -27,6 +27,7 @@ class GlMenuButton;
 class GlMoves;
 class GlResetButton;
 class GlScore;
+class GlSeries;
 class GlSemaforEnd;
 class GlSemaforStart;
 class GlSetup;
@@ -63,6 +64,9 @@ class MainDlg : public wxDialog {
     // Makes the window one scale choice larger (step > 0) or smaller (step < 0), as far as
     // the screen allows, and keeps the choice. False when nothing changed.
     bool StepWindowScale(int step);
+    // The setup page's scale box: one choice larger, from the largest back to 1. In full
+    // screen the choice is kept for the window that full screen ends in.
+    bool CycleWindowScale();
     // Asks for a tick at the next frame (something may have changed).
     void RequestTick() { RequestTickAt(0); }
 
@@ -82,6 +86,7 @@ class MainDlg : public wxDialog {
     GlTime* time = nullptr;
     GlMoves* moves = nullptr;
     GlDynamicSlaveButton* badge = nullptr;
+    GlSeries* series = nullptr;
     GlSlaveButton* matrixMenu = nullptr;
     std::vector<GlButton*> gameButtons;
     GlSlaveButton* redo = nullptr;
@@ -130,6 +135,8 @@ class MainDlg : public wxDialog {
     // a small screen shrinks it).
     wxSize designSize_;
     double windowChoice_ = 1.0;
+    // Keeps a new scale choice and lays the window out at it.
+    bool ChooseWindowScale(double next);
     // Whether the layout last applied was full screen, and where the window stood before.
     bool shownFullScreen_ = false;
     std::optional<wxPoint> windowedPlace_;

@@ -22,6 +22,19 @@ std::string BonusText(int bonus)
     return std::to_string(static_cast<unsigned>(bonus));
 }
 
+std::string SeriesGameText(bool active, std::size_t current, std::size_t count, bool won,
+                           bool finished)
+{
+    if (!active || count == 0 || current >= count)
+        return {};
+    std::size_t shown = current + 1;
+    if (won)
+        shown = finished && current == 0 ? count : current;
+    if (shown == 0)
+        return {};
+    return "GAME " + std::to_string(shown) + " OF " + std::to_string(count);
+}
+
 StatisticsTexts StatisticsTexts::Read(const wxConfigBase& config, const std::string& playerName,
                                       const std::string& prefix)
 {

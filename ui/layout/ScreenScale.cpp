@@ -73,6 +73,24 @@ double StepChoice(double current, int step, const std::vector<double>& choices)
     return next;
 }
 
+double CycleChoice(double current, const std::vector<double>& choices)
+{
+    if (choices.empty())
+        return current;
+    const double up = StepChoice(current, 1, choices);
+    return up != current ? up : *std::min_element(choices.begin(), choices.end());
+}
+
+std::string ChoiceText(double choice)
+{
+    // Halves at most: one decimal, none for a whole number.
+    const long tenths = std::lround(choice * 10.0);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(std::labs(tenths % 10));
+    return text;
+}
+
 LayoutRect ShrinkToFit(int width, int height, int roomWidth, int roomHeight)
 {
     if (width <= 0 || height <= 0 || roomWidth <= 0 || roomHeight <= 0)

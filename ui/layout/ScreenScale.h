@@ -3,6 +3,7 @@
 #include "LayoutMap.h"
 #include "LayoutRect.h"
 
+#include <string>
 #include <vector>
 
 // How the game's screens land on a real screen. Three kinds of pixels meet here:
@@ -38,6 +39,11 @@ std::vector<double> ChoicesThatFit(int designWidth, int designHeight, int workWi
 // The next choice up (step > 0) or down (step < 0) from current among choices; current
 // itself when there is none that way.
 double StepChoice(double current, int step, const std::vector<double>& choices);
+// The next choice up from current among choices, and from the largest back to the
+// smallest: what a click on the setup page's scale box gives.
+double CycleChoice(double current, const std::vector<double>& choices);
+// A choice as the setup page shows it: "1", "1.5", "2".
+std::string ChoiceText(double choice);
 
 // A picture of width x height shrunk, keeping its shape, until it fits a room of
 // roomWidth x roomHeight; never enlarged. Returned as (0, 0, width, height).

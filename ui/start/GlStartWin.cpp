@@ -228,6 +228,11 @@ void GlStartWin::CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& las
     lastGameRect_ = lastGame;
 }
 
+void GlStartWin::CreateNameNoticeLabel(const LayoutRect& rect)
+{
+    nameNoticeLabel = std::make_unique<TextLabel>(*this, rect);
+}
+
 void GlStartWin::StartVideo()
 {
     lastTick_ = App().Now();
@@ -411,6 +416,8 @@ void GlStartWin::SetUpGl()
         nameLabel->font = BitmapFont();
         if (noticeLabel)
             noticeLabel->font = BitmapFont();
+        if (nameNoticeLabel)
+            nameNoticeLabel->font = BitmapFont();
     } else {
         if (noticeLabel)
             noticeLabel->font = BitmapFont();
@@ -504,6 +511,8 @@ void GlStartWin::DrawNameEntry()
     DrawFullQuad(secondTexture, 1.0);
     logo->Render();
     nameLabel->Draw(App().GetGame().playerName + (animation.CursorShown() ? "_" : ""));
+    if (nameNoticeLabel && !nameNotice_.empty())
+        nameNoticeLabel->Draw(nameNotice_);
     if (nameEntered) {
         dialog_.newGameButton->Draw();
         dialog_.lastGameButton->normalTexture = savedGameExists ? lastGameNormal_ : lastGameDimmed_;
@@ -752,9 +761,16 @@ void GlStartWin::OnKeyDown(wxKeyEvent& event)
         keyClick_->play();
     }
     const std::string before = game.playerName;
+    const std::string refused =
+        NameEntry::RefusedKeyNotice(before, key, static_cast<int>(event.GetUnicodeKey()));
     NameEntry::ApplyKey(game.playerName, key);
-    if (game.playerName != before)
+    if (game.playerName != before) {
         notice_.clear();
+        nameNotice_.clear();
+    } else if (!refused.empty()) {
+        // Said, not dropped in silence.
+        nameNotice_ = refused;
+    }
     nameEntered = !game.playerName.empty();
     if (nameEntered)
         savedGameExists = game.HasSavedGame();

@@ -52,6 +52,10 @@ class GlStartWin : public wxGLCanvas {
     // The line that tells why LAST GAME cannot be chosen, and the button's rectangle; on
     // the closing screen, what could not be opened (no button).
     void CreateNoticeLabel(const LayoutRect& rect, const LayoutRect& lastGame);
+    // The line under the name that tells why a key typed was not taken.
+    void CreateNameNoticeLabel(const LayoutRect& rect);
+    // That line's text, empty for none.
+    const std::string& nameNotice() const { return nameNotice_; }
     // The line shown under the buttons, empty for none.
     const std::string& notice() const { return notice_; }
     // Starts the video's frame timer; without a video to play goes straight to the fade.
@@ -84,6 +88,7 @@ class GlStartWin : public wxGLCanvas {
     std::unique_ptr<IntroVideoReader> video;
     std::unique_ptr<TextLabel> nameLabel;
     std::unique_ptr<TextLabel> noticeLabel;
+    std::unique_ptr<TextLabel> nameNoticeLabel;
     // Runs while something moves: at the video's frame rate, then at the fade's and the
     // logo's modest rates; stopped when nothing moves.
     wxTimer frameTimer;
@@ -142,6 +147,7 @@ class GlStartWin : public wxGLCanvas {
     bool firstFrameShown_ = false;
     bool introStarted_ = false;
     std::string notice_;
+    std::string nameNotice_;
     LayoutRect lastGameRect_;
     // LAST GAME as drawn with a saved game and, dimmed, without one.
     TextureName lastGameNormal_ = 0;

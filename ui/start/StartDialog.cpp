@@ -134,6 +134,7 @@ void StartDialog::BuildChildren()
         std::make_unique<GlSlaveButton>(1, area.GetWidth(), area.GetHeight(), layout["last_game:"]);
     canvas->CreateNameLabel(layout["name:"]);
     canvas->CreateNoticeLabel(layout["message:"], layout["last_game:"]);
+    canvas->CreateNameNoticeLabel(layout["name_message:"]);
     canvas->StartVideo();
 }
 

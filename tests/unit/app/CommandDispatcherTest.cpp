@@ -33,6 +33,7 @@ struct RecordingSurface : CommandSurface {
     void StartMusic() override { calls.push_back("music on"); }
     void StopMusic() override { calls.push_back("music off"); }
     void ApplyFullScreen() override { calls.push_back("full screen"); }
+    void CycleWindowScale() override { calls.push_back("window scale"); }
     bool hasTop = true;
     std::vector<std::string> calls;
 };
@@ -183,6 +184,10 @@ std::vector<GlCase> GlCases()
                          EXPECT_TRUE(w.config.ReadBool("FullScreenOn", false));
                          EXPECT_EQ(w.surface.calls, (std::vector<std::string>{
                                                         "check boxes", "full screen", "refresh"}));
+                     }});
+    cases.push_back({cmd::CycleWindowScale, [](World& w) {
+                         EXPECT_EQ(w.surface.calls, (std::vector<std::string>{
+                                                        "window scale", "check boxes", "refresh"}));
                      }});
     cases.push_back({cmd::ToggleAutoHint, [](World& w) {
                          EXPECT_TRUE(w.game.autoHintOn);

@@ -27,6 +27,31 @@ TEST(PanelText, ScoreIsProgressTimesTheTypesMultiplierTruncated)
     EXPECT_EQ(ScoreText(multiplier, 4, 9), "0");  // no multiplier for the type
 }
 
+TEST(PanelText, TheSeriesNamesTheGameOnTheBoard)
+{
+    const struct {
+        bool active;
+        std::size_t current, count;
+        bool won, finished;
+        const char* text;
+    } cases[] = {
+        {false, 0, 4, false, false, ""},
+        {true, 0, 4, false, false, "GAME 1 OF 4"},
+        {true, 2, 3, false, false, "GAME 3 OF 3"},
+        // Won the first of four: the series already points at the second.
+        {true, 1, 4, true, false, "GAME 1 OF 4"},
+        // Won the last: the series has started over.
+        {true, 0, 4, true, true, "GAME 4 OF 4"},
+        // A win screen that is not the series' (no game won in it yet).
+        {true, 0, 3, true, false, ""},
+        {true, 4, 4, false, false, ""},
+        {true, 0, 0, false, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeriesGameText(c.active, c.current, c.count, c.won, c.finished), c.text)
+            << c.current << "/" << c.count << (c.won ? " won" : "");
+}
+
 class StatisticsTextsTest : public ::testing::Test {
   protected:
     StatisticsTextsTest()

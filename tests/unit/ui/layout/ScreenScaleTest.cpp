@@ -107,6 +107,30 @@ TEST(ScreenMapping, ChoicesStepWithinWhatTheScreenHolds)
     EXPECT_EQ(StepChoice(2.0, 1, {1.0, 1.5}), 2.0);
 }
 
+TEST(ScreenMapping, TheSetupBoxCyclesThroughWhatTheScreenHolds)
+{
+    // (current, choices that fit, after a click)
+    const struct {
+        double current;
+        std::vector<double> choices;
+        double next;
+    } cases[] = {
+        {1.0, {1.0, 1.5, 2.0}, 1.5},
+        {1.5, {1.0, 1.5, 2.0}, 2.0},
+        {2.0, {1.0, 1.5, 2.0}, 1.0},
+        {1.5, {1.0, 1.5}, 1.0},
+        {1.0, {1.0}, 1.0},
+        // A choice kept from a larger screen comes back to what this one holds.
+        {2.0, {1.0, 1.5}, 1.0},
+        {1.0, {}, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CycleChoice(c.current, c.choices), c.next) << c.current;
+    EXPECT_EQ(ChoiceText(1.0), "1");
+    EXPECT_EQ(ChoiceText(1.5), "1.5");
+    EXPECT_EQ(ChoiceText(2.0), "2");
+}
+
 TEST(ScreenMapping, ScaledPanelsThatTouchStillTouch)
 {
     // At 1.5 the shared edge lands on a half pixel: both sides round it the same way.

@@ -45,6 +45,39 @@ TEST(NameEntry, KeyRules)
         EXPECT_EQ(Type(c.start, c.keys), c.expected) << c.what;
 }
 
+TEST(NameEntry, TellsWhyAKeyIsNotTaken)
+{
+    const std::string tooLong = "8 CHARACTERS AT MOST";
+    const std::string notAllowed = "ONLY LETTERS A-Z AND DIGITS";
+    // (name before, key code, its character, notice)
+    const struct {
+        const char* name;
+        int key;
+        int character;
+        std::string notice;
+    } cases[] = {
+        {"AB", 'C', 'c', ""},
+        {"ABCDEFG", '7', '7', ""},
+        {"ABCDEFGH", 'X', 'x', tooLong},
+        {"ABCDEFGH", '1', '1', tooLong},
+        {"AB", ' ', ' ', notAllowed},
+        {"AB", '-', '-', notAllowed},
+        {"", 0, 0xE9, notAllowed},     // é, with no key code of its own
+        {"AB", 233, 0xE9, notAllowed}, // é, as a Latin-1 code
+        {"ABCDEFGH", ' ', ' ', notAllowed},
+        // Keys that type nothing: Backspace, Shift, an arrow, Enter, Esc, Delete.
+        {"", NameEntry::kBackspace, 8, ""},
+        {"AB", 306, 0, ""},
+        {"AB", 314, 0, ""},
+        {"AB", 13, 13, ""},
+        {"AB", 27, 27, ""},
+        {"AB", 127, 127, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameEntry::RefusedKeyNotice(c.name, c.key, c.character), c.notice)
+            << c.name << " + " << c.key;
+}
+
 TEST(NameEntry, ReportsWhetherTheNameChanged)
 {
     std::string name = "ABCDEFGH";
