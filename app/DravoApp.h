@@ -86,6 +86,8 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void ApplyFullScreen() override;
 
   private:
+    // Takes up what the shortest-way planners have found.
+    void TakePlans();
     void OnMenuCommand(wxCommandEvent& event);
     void OnGlCommand(GlCommandEvent& event);
     void OnChar(wxKeyEvent& event);

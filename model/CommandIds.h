@@ -61,7 +61,8 @@ enum GlCommand : int {
     ToggleMusic = 10155,
     ToggleFullScreen = 10156,
     ToggleAutoHint = 10157,
-    GlLast = 10157,
+    ToggleHintStyle = 10158,
+    GlLast = 10158,
 };
 
 // The single games come four per size, sizes 3, 5, 7, 11 in this order (SizeSlot), and

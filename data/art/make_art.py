@@ -670,7 +670,8 @@ def checkbox_svg(kind):
 SETUP_ROWS = (("setup-sound:", "Sound effects", "clicks, slides and chimes"),
               ("setup-music:", "Music", "a tune while you play"),
               ("setup-full-screen:", "Full screen", "the game screen fills the screen"),
-              ("setup-autohint:", "Automatic hint", "a hint when you pause"))
+              ("setup-autohint:", "Automatic hint", "a hint when you pause"),
+              ("setup-hintstyle:", "Shortest hints", "off: hints go path by path"))
 
 
 def setup_svg(L):

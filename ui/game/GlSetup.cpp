@@ -37,7 +37,8 @@ void GlSetup::LoadPictures()
 void GlSetup::UpdateTicks()
 {
     const Game& game = App().GetGame();
-    const bool on[4] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn};
+    const bool on[OptionCount] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn,
+                                  game.shortestHintsOn};
     for (std::size_t i = 0; i < tickBoxes.size(); ++i) {
         GlSlaveButton* box = tickBoxes[i];
         if (box == nullptr)

@@ -141,12 +141,13 @@ void MainDlg::BuildPanels()
     help->exitButton = helpExit;
     help->nextButton = helpNext;
     setup = host.AddSlave<GlSetup>();
-    // Sound, music, full screen, automatic hint: a hover box, then its tick box on top.
+    // Sound, music, full screen, automatic hint, hint style: a hover box, then its tick box
+    // on top.
     const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
-                                       GlSetup::AutoHint};
+                                       GlSetup::AutoHint, GlSetup::HintStyle};
     const int commands[] = {cmd::ToggleSounds, cmd::ToggleMusic, cmd::ToggleFullScreen,
-                            cmd::ToggleAutoHint};
-    for (int i = 0; i < 4; ++i) {
+                            cmd::ToggleAutoHint, cmd::ToggleHintStyle};
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         const auto option = static_cast<std::size_t>(options[i]);
         setup->hoverBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
         setup->tickBoxes[option] = host.AddSlave<GlSlaveButton>(ModeSetup, commands[i]);
@@ -251,8 +252,9 @@ bool MainDlg::ApplyLayout()
     help->nextPlace = p.helpNext;
     setup->rect = p.setup;
     // In the order of GlSetup::Option.
-    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint,
+                                p.setupHintStyle};
+    for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         setup->hoverBoxes[i]->rect = boxes[i];
         setup->tickBoxes[i]->rect = boxes[i];
     }

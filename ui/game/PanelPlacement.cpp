@@ -82,6 +82,7 @@ PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
     p.setupMusic = Offset(layout["setup-music:"], p.setup);
     p.setupFullScreen = Offset(layout["setup-full-screen:"], p.setup);
     p.setupAutoHint = Offset(layout["setup-autohint:"], p.setup);
+    p.setupHintStyle = Offset(layout["setup-hintstyle:"], p.setup);
     return p;
 }
 

@@ -38,6 +38,7 @@ struct PanelPlacement {
     LayoutRect setupMusic;
     LayoutRect setupFullScreen;
     LayoutRect setupAutoHint;
+    LayoutRect setupHintStyle;
 
     // Missing keys give the empty rectangle (and are added to the map).
     static PanelPlacement FromLayout(LayoutMap& layout);
