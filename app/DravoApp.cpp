@@ -330,6 +330,7 @@ bool DravoApp::HasTopWindow() const
 
 void DravoApp::TakePlans()
 {
+    plansQueued_ = false;
     if (!hints_ || !game_)
         return;
     const hint::HintMove arrow = hints_->nextMove();
@@ -355,6 +356,12 @@ void DravoApp::UpdateTopWindowNow()
 
 void DravoApp::Refresh(GameChange change)
 {
+    // A new deal, a loaded game, a change of type: the planners start on it once the
+    // change is complete.
+    if (hints_ && !plansQueued_) {
+        plansQueued_ = true;
+        CallAfter([this] { TakePlans(); });
+    }
     // The screen's own state first: what is repainted or read next shows the change.
     if (game_)
         view_.Follow(change, *game_);

@@ -88,6 +88,7 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
   private:
     // Takes up what the shortest-way planners have found.
     void TakePlans();
+    bool plansQueued_ = false;
     void OnMenuCommand(wxCommandEvent& event);
     void OnGlCommand(GlCommandEvent& event);
     void OnChar(wxKeyEvent& event);
