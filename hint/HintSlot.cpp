@@ -194,7 +194,7 @@ void HintSlot::followPlanners()
     const int n = static_cast<int>(game_.dealtBoard.size());
     // A new deal: its par is planned from its start, beginning with the way back that
     // undoes its shifts.
-    if (parType_ != game_.gameType || !(parBoard_ == game_.dealtBoard)) {
+    if (parsOn_ && (parType_ != game_.gameType || !(parBoard_ == game_.dealtBoard))) {
         parBoard_ = game_.dealtBoard;
         parType_ = game_.gameType;
         parPlan_.clear();

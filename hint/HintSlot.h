@@ -65,6 +65,9 @@ class HintSlot {
     // Called on a planner's thread when it has a result: the owner arranges a poll() on
     // the game's thread. Set before the first deal is planned.
     void setWakeUp(const std::function<void()>& wakeUp);
+    // Whether the deals' pars are planned (on by default; tools that only play the hints
+    // leave them).
+    void planPars(bool on) { parsOn_ = on; }
 
   private:
     // The shortest-way hint from the best way known now.
@@ -90,6 +93,7 @@ class HintSlot {
     Matrix parBoard_{1};
     int parType_ = -1;
     bool parTaken_ = true;
+    bool parsOn_ = true;
     std::vector<Move> parPlan_;
     // The board the hint planner was last started on, and the best way known from the
     // board knownBoard_ (empty: none known).
