@@ -174,6 +174,11 @@ void CommandDispatcher::DoGlCommand(int id)
         if (game_.autoHintOn)
             game_.ArmAutoHint(static_cast<double>(game_.boardSize));
         break;
+    case cmd::ToggleHintStyle:
+        // The hint on show keeps its way; the next one takes the other style.
+        game_.ToggleHintStyle();
+        surface_.UpdateSetupCheckBoxes();
+        break;
     default:
         // 10116, 10121, 10138-10142: only the common steps.
         break;

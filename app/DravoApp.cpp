@@ -145,6 +145,9 @@ bool DravoApp::OnInit()
     // new games load their tile pictures through them, so they go in first.
     SetAppServices(this);
     hints_ = std::make_unique<hint::HintSlot>(*game_, view_);
+    // The planners finish on threads of their own; their results are taken up here, on
+    // the game's thread, and never waited for.
+    hints_->setWakeUp([this] { CallAfter([this] { TakePlans(); }); });
     dispatcher_ = std::make_unique<CommandDispatcher>(*game_, view_, *hints_, helpPager, *this);
     windows_ = MakeAppWindows(*game_, view_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
@@ -325,6 +328,18 @@ bool DravoApp::HasTopWindow() const
     return GetTopWindow() != nullptr;
 }
 
+void DravoApp::TakePlans()
+{
+    plansQueued_ = false;
+    if (!hints_ || !game_)
+        return;
+    const hint::HintMove arrow = hints_->nextMove();
+    hints_->poll();
+    // A better par repaints the screen by itself; a shorter way moves the arrow.
+    if (!(hints_->nextMove() == arrow))
+        RefreshTopWindow();
+}
+
 void DravoApp::RefreshTopWindow()
 {
     if (wxWindow* top = GetTopWindow())
@@ -341,6 +356,12 @@ void DravoApp::UpdateTopWindowNow()
 
 void DravoApp::Refresh(GameChange change)
 {
+    // A new deal, a loaded game, a change of type: the planners start on it once the
+    // change is complete.
+    if (hints_ && !plansQueued_) {
+        plansQueued_ = true;
+        CallAfter([this] { TakePlans(); });
+    }
     // The screen's own state first: what is repainted or read next shows the change.
     if (game_)
         view_.Follow(change, *game_);

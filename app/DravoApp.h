@@ -87,6 +87,9 @@ class DravoApp : public wxApp, public GameHost, public CommandSurface, public Ap
     void CycleWindowScale() override;
 
   private:
+    // Takes up what the shortest-way planners have found.
+    void TakePlans();
+    bool plansQueued_ = false;
     void OnMenuCommand(wxCommandEvent& event);
     void OnGlCommand(GlCommandEvent& event);
     void OnChar(wxKeyEvent& event);

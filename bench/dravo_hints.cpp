@@ -275,6 +275,9 @@ int main(int argc, char** argv)
     wxFileConfig config("dravo-hints", wxEmptyString, wxEmptyString, wxEmptyString, 0);
     Game game(host, clock, random, config);
     hint::HintSlot slot(game, host.view);
+    // The slot plays the path-by-path hints; the shortest way is planned below by itself.
+    game.shortestHintsOn = false;
+    slot.planPars(false);
     HintPlayer player(game, slot);
     game.gameType = o.type;
 

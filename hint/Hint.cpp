@@ -3,6 +3,7 @@
 #include "TraceLog.h"
 
 #include <string>
+#include <utility>
 
 namespace hint {
 
@@ -16,12 +17,32 @@ std::string moveText(const HintMove& m, const char* separator)
     return cellText(m.fromRow, m.fromCol) + separator + cellText(m.toRow, m.toCol);
 }
 
-Move centredMove(const HintMove& m, int gameType)
+Move pathMove(const HintMove& m, int n)
+{
+    const int c = n / 2;
+    const bool rows = m.isRowShift();
+    const int distance = rows ? m.fromRow - c : m.fromCol - c;
+    const int delta = rows ? m.toCol - m.fromCol : m.toRow - m.fromRow;
+    int step = 0;
+    for (int a = 0; a < n; ++a)
+        if (WrapIndex(a * distance - delta, n) == 0) {
+            step = a;
+            break;
+        }
+    std::vector<int> amounts(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+        amounts[static_cast<std::size_t>(i)] = WrapIndex(step * (i - c), n);
+    return Move::Path(rows, std::move(amounts));
+}
+
+Move centredMove(const HintMove& m, int gameType, int n)
 {
     if (m.kind == KindCrossSwap)
         return Move::Exchange();
     if (gameType == TypeZen)
         return Move::Zen({m.fromRow, m.fromCol}, {m.toRow, m.toCol});
+    if (m.kind == KindPath && n > 0)
+        return pathMove(m, n);
     if (m.isRowShift())
         return Move::Row(m.fromRow, m.toCol - m.fromCol);
     return Move::Column(m.fromCol, m.toRow - m.fromRow);
@@ -35,8 +56,15 @@ Move boardMove(const HintMove& m, const Matrix& board, int gameType)
     int r0 = c;
     int c0 = c;
     board.findZero(r0, c0);
-    Move move = centredMove(m, gameType);
-    if (move.kind == MoveKind::RowShift)
+    Move move = centredMove(m, gameType, n);
+    if (move.kind == MoveKind::PathMove) {
+        std::vector<int> amounts(static_cast<std::size_t>(n), 0);
+        const int shift = move.alongRows ? r0 - c : c0 - c;
+        for (int i = 0; i < n && i < static_cast<int>(move.lineAmounts.size()); ++i)
+            amounts[static_cast<std::size_t>(WrapIndex(i + shift, n))] =
+                move.lineAmounts[static_cast<std::size_t>(i)];
+        move.lineAmounts = std::move(amounts);
+    } else if (move.kind == MoveKind::RowShift)
         move.index = WrapIndex(move.index + r0 - c, n);
     else if (move.kind == MoveKind::ColumnShift)
         move.index = WrapIndex(move.index + c0 - c, n);
@@ -90,7 +118,7 @@ Followed Hint::advance(const Matrix& board, int gameType)
     for (Cell* mark : {&sourceMark_, &freeMark_, &targetMark_, &cornerMark_})
         if (isSet(*mark))
             *mark = trackCell(*mark, m, n_);
-    ApplyMove(board_, centredMove(m, gameType));
+    ApplyMove(board_, centredMove(m, gameType, n_));
     const bool aborted = !equalsNormalised(board_, board);
     if (aborted) {
         trace("Aborted...\n");

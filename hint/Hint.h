@@ -99,9 +99,12 @@ class Hint {
 bool isSet(Cell cell);
 std::string moveText(const HintMove& m, const char* separator);
 
+// The path move of a KindPath record on a board of size n whose yin-yang is on the centre
+// cell.
+Move pathMove(const HintMove& m, int n);
 // The move m stands for on a board whose yin-yang is on the centre cell (cells as the
-// hints give them).
-Move centredMove(const HintMove& m, int gameType);
+// hints give them); a path move needs the side n.
+Move centredMove(const HintMove& m, int gameType, int n = 0);
 // The move m stands for on this board, whose yin-yang may be anywhere.
 Move boardMove(const HintMove& m, const Matrix& board, int gameType);
 

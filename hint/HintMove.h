@@ -4,7 +4,11 @@ namespace hint {
 
 // Move kinds.
 inline constexpr int KindShift = 1;
-inline constexpr int KindCrossSwap = 2; // zen games only; all four cells are 0
+inline constexpr int KindCrossSwap = 2; // the yin-yang's exchange; all four cells are 0
+// A path move outside zen games: the tile on from-cell takes its whole path (its colour
+// fills it) and every row (column) slides by its distance from the yin-yang's row
+// (column) times the step that carries from-cell onto to-cell.
+inline constexpr int KindPath = 3;
 
 // One step a hint hands out, as the arrow the board draws for it: from the tile to the
 // cell it should reach. All cells are in normalised coordinates (the yin-yang on the

@@ -1,5 +1,7 @@
 #include "ShortestPlanner.h"
 
+#include "TraceLog.h"
+
 #include <utility>
 
 namespace hint {
@@ -27,22 +29,27 @@ void ShortestPlanner::start(const Matrix& board, int gameType, std::vector<Move>
         result_.generation = generation;
     }
     const auto budget = budget_;
-    r->thread = std::thread(
-        [this, r, board, gameType, known = std::move(known), generation, budget]() mutable {
-            shortest::Limits limits;
-            limits.budget = budget;
-            limits.stop = &r->stop;
-            shortest::Plan plan = shortest::PlanShortest(board, gameType, std::move(known), limits);
-            {
-                std::lock_guard lock(mutex_);
-                // A plan for a board the game has left behind is dropped.
-                if (!r->stop.load() && generation == generation_) {
-                    result_.plan = std::move(plan);
-                    result_.ready = true;
-                }
+    r->thread = std::thread([this, r, board, gameType, known = std::move(known), generation, budget,
+                             onReady = onReady_]() mutable {
+        TraceLog::muteThisThread();
+        shortest::Limits limits;
+        limits.budget = budget;
+        limits.stop = &r->stop;
+        shortest::Plan plan = shortest::PlanShortest(board, gameType, std::move(known), limits);
+        bool taken = false;
+        {
+            std::lock_guard lock(mutex_);
+            // A plan for a board the game has left behind is dropped.
+            if (!r->stop.load() && generation == generation_) {
+                result_.plan = std::move(plan);
+                result_.ready = true;
+                taken = true;
             }
-            r->done = true;
-        });
+        }
+        r->done = true;
+        if (taken && onReady)
+            onReady();
+    });
     runs_.push_back(std::move(run));
 }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -40,6 +41,9 @@ class ShortestPlanner {
     bool busy() const;
     // Waits until the last start() has a result; for tools and tests.
     Result wait() const;
+    // Called on the worker's thread when a plan is ready (for the runs started after it
+    // is set): the owner wakes its own thread to take the result.
+    void setOnReady(std::function<void()> onReady) { onReady_ = std::move(onReady); }
 
   private:
     struct Run {
@@ -54,6 +58,7 @@ class ShortestPlanner {
     Result result_;
     unsigned long generation_ = 0;
     std::vector<std::unique_ptr<Run>> runs_; // the current one last
+    std::function<void()> onReady_;
 };
 
 } // namespace hint

@@ -6,6 +6,20 @@
 
 namespace hint {
 
+namespace {
+thread_local bool muted = false;
+} // namespace
+
+void TraceLog::muteThisThread()
+{
+    muted = true;
+}
+
+bool TraceLog::enabled() const
+{
+    return enabled_ && !muted;
+}
+
 TraceLog::TraceLog()
 {
     const char* env = std::getenv("DRAVO_HINT_TRACE");
@@ -20,7 +34,7 @@ TraceLog& TraceLog::instance()
 
 void TraceLog::append(std::string_view text)
 {
-    if (!enabled_)
+    if (!enabled())
         return;
     if (mirror_)
         std::fwrite(text.data(), 1, text.size(), stderr);

@@ -21,7 +21,10 @@ class TraceLog {
     bool mirror() const { return mirror_; }
     // Off: append does nothing (for bulk runs that never read the trace).
     void setEnabled(bool on) { enabled_ = on; }
-    bool enabled() const { return enabled_; }
+    bool enabled() const;
+    // The calling thread traces nothing from now on: the planner's workers make hints of
+    // their own that the player never sees, and the log is the game thread's alone.
+    static void muteThisThread();
 
     // The oldest half is dropped once the text grows past this, so that a long session
     // cannot grow it without bound.

@@ -63,7 +63,8 @@ enum GlCommand : int {
     ToggleAutoHint = 10157,
     // The game window's scale, one choice up, from the largest back to the smallest.
     CycleWindowScale = 10158,
-    GlLast = 10158,
+    ToggleHintStyle = 10159,
+    GlLast = 10159,
 };
 
 // The single games come four per size, sizes 3, 5, 7, 11 in this order (SizeSlot), and

@@ -217,6 +217,8 @@ void Game::NewGame(unsigned n)
     completedColours.clear();
     startBoard = goalBoard;
     scrambleMoves.clear();
+    par = 0;
+    parProven = false;
     random_.Reseed(static_cast<unsigned>(clock_.WallSeconds()));
 
     const int side = static_cast<int>(n);
@@ -234,8 +236,16 @@ void Game::NewGame(unsigned n)
         board = startBoard;
     } while (CheckCompletion(true));
 
+    // Undoing the deal's shifts solves it: a first par. Zen deals move on from there, and
+    // FIXED games may not slide the yin-yang's lines, so theirs wait for the planner.
+    if (gameType == TypeBasic || gameType == TypeHidden)
+        par = static_cast<int>(
+            std::count_if(scrambleMoves.begin(), scrambleMoves.end(),
+                          [side](const Move& m) { return WrapIndex(m.amount, side) != 0; }));
+
     if (gameType == TypeZen)
         DealZen();
+    dealtBoard = board;
 
     secondMark = clock_.Now();
     elapsedSeconds = 0;
@@ -616,6 +626,9 @@ void Game::ProcessWin()
             WriteKey(prefix, "BestWin", score);
         const long average = ReadKey(prefix, "AverageWin");
         WriteKey(prefix, "AverageWin", NewAverage(score, wins, loses, average));
+        // Single games only: a series' statistics are not kept by size and type.
+        if (!tour && WonAtPar())
+            WriteKey(prefix, "WinsAtPar", OneMore(ReadKey(prefix, "WinsAtPar")));
     }
 
     if (tour) {
@@ -682,7 +695,7 @@ long Game::ReadStatistic(const std::string& name) const
 void Game::ResetStatistics()
 {
     const std::string prefix = StatisticsPrefix();
-    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
+    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin", "WinsAtPar"})
         WriteKey(prefix, name, 0);
     host_.Refresh(GameChange::State);
 }
@@ -843,6 +856,10 @@ void Game::LoadGame()
         goalBoard = saved.goalBoard;
         startBoard = saved.startBoard;
         scrambleMoves.clear(); // the saved game does not keep how it was dealt
+        par = 0;               // nor its par: the planner finds it again
+        parProven = false;
+        // A zen game's start board is the scramble before its paths were dealt.
+        dealtBoard = gameType == TypeZen ? Matrix{1} : startBoard;
         moveCount = saved.moveCount;
         elapsedSeconds = saved.elapsedSeconds;
         if (gameType == TypeHidden)
@@ -888,6 +905,7 @@ void Game::ReadSettings(const std::vector<std::string>& args, const std::string&
     soundsOn = ReadSwitch(config_, "SoundsOn", true);
     fullScreenOn = ReadSwitch(config_, "FullScreenOn", false);
     autoHintOn = ReadSwitch(config_, "HintOn", false);
+    shortestHintsOn = ReadSwitch(config_, "ShortestHintsOn", true);
 }
 
 void Game::ToggleSounds()
@@ -912,6 +930,26 @@ void Game::ToggleAutoHint()
 {
     autoHintOn = !autoHintOn;
     config_.Write("HintOn", autoHintOn);
+}
+
+void Game::ToggleHintStyle()
+{
+    shortestHintsOn = !shortestHintsOn;
+    config_.Write("ShortestHintsOn", shortestHintsOn);
+}
+
+void Game::NotePar(int moves, bool proven)
+{
+    if (moves <= 0 || (par > 0 && moves > par) || (moves == par && parProven >= proven))
+        return;
+    par = moves;
+    parProven = proven;
+    host_.Refresh(GameChange::State);
+}
+
+bool Game::WonAtPar() const
+{
+    return boardComplete && par > 0 && moveCount <= par;
 }
 
 std::string Game::DataPath(bool root) const

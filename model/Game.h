@@ -106,6 +106,15 @@ class Game {
     bool soundsOn = true;
     bool fullScreenOn = false;
     bool autoHintOn = false;
+    // Hints take the shortest way the planner knows (off: path by path).
+    bool shortestHintsOn = true;
+    // The fewest moves known to solve this deal from its start, 0 while none is known;
+    // proven when no shorter way exists, otherwise an "at most".
+    int par = 0;
+    bool parProven = false;
+    // The board as this deal began, that its par counts from (a 1 x 1 board when it is not
+    // known: a zen game loaded from its saved text).
+    Matrix dealtBoard{1};
     bool boardComplete = false;
     double completionRatio = 0.0;
     bool won = false;
@@ -179,6 +188,11 @@ class Game {
     void ToggleMusic();
     void ToggleFullScreen();
     void ToggleAutoHint();
+    void ToggleHintStyle();
+    // A shorter way (or the proof that none is shorter) for this deal from its start.
+    void NotePar(int moves, bool proven);
+    // Whether a won game took no more moves than its par.
+    bool WonAtPar() const;
 
     // Root or size folder of the data, with a trailing separator.
     std::string DataPath(bool root) const;

@@ -677,6 +677,7 @@ SETUP_ROWS = (("setup-sound:", "Sound effects", "clicks, slides and chimes"),
               ("setup-music:", "Music", "a tune while you play"),
               ("setup-full-screen:", "Full screen", "the game screen fills the screen"),
               ("setup-autohint:", "Automatic hint", "a hint when you pause"),
+              ("setup-hintstyle:", "Shortest hints", "off: hints go path by path"),
               ("setup-scale:", "Scale", "window size 1, 1.5 or 2; Ctrl+plus/minus"))
 
 

@@ -9,6 +9,8 @@
 #include "PanelText.h"
 #include "TextureSet.h"
 
+#include <string>
+
 #include <wx/app.h>
 #include <wx/window.h>
 
@@ -30,7 +32,13 @@ void GlBonus::Draw()
     BitmapFont& font = master->panelFont;
     DrawTextField(basic, BonusText(game.basicBonus), h, scale, font);
     DrawTextField(time, BonusText(game.timeBonus), h, scale, font);
-    DrawTextField(moves, BonusText(game.movesBonus), h, scale, font);
+    // The moves against the deal's par, golf-like: "AT PAR" or how many over it.
+    std::string movesText = BonusText(game.movesBonus);
+    if (game.par > 0 && !game.tournamentActive)
+        movesText += game.moveCount <= game.par
+                         ? " AT PAR"
+                         : " PAR+" + std::to_string(game.moveCount - game.par);
+    DrawTextField(moves, movesText, h, scale, font);
     DrawTextField(total, BonusText(game.basicBonus + game.timeBonus + game.movesBonus), h, scale,
                   font);
 }

@@ -10,6 +10,7 @@
 #include "MasterWindow.h"
 #include "PanelDraw.h"
 #include "ScreenScale.h"
+#include "ShortestHint.h"
 #include "TextureSet.h"
 
 #include <GL/gl.h>
@@ -194,6 +195,18 @@ void GlHint::DrawProgressRow()
             1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // The shortest way has no path to build: the moves left of it instead.
+    if (const auto* shortest = dynamic_cast<const hint::ShortestHint*>(&hint)) {
+        if (!master->panelFont.loaded)
+            master->panelFont.Load();
+        DrawPanelText(hint::movesLeftText(shortest->movesLeft(), shortest->movesInPlan()),
+                      monitor.width, monitor.height, 0.95, 0.95, 1.0, master->panelFont);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glViewport(panel[0], panel[1], panel[2], panel[3]);
+        return;
+    }
     const TextureSet& textures = App().Textures();
     const TextureName done = textures.Name("hint-Success.png");
     const TextureName planned = textures.Name("hint-schedule.png");

@@ -43,7 +43,7 @@ void GlSetup::UpdateTicks()
 {
     const Game& game = App().GetGame();
     const bool on[OptionCount] = {game.musicOn, game.soundsOn, game.fullScreenOn, game.autoHintOn,
-                                  false};
+                                  false, game.shortestHintsOn};
     for (std::size_t i = 0; i < tickBoxes.size(); ++i) {
         GlSlaveButton* box = tickBoxes[i];
         if (box == nullptr)

@@ -15,8 +15,8 @@ class GlSlaveButton;
 // shows the window scale itself (1, 1.5 or 2) instead of a tick.
 class GlSetup : public GlSlaveWindow {
   public:
-    enum Option { Music = 0, Sound = 1, FullScreen = 2, AutoHint = 3, Scale = 4 };
-    static constexpr std::size_t OptionCount = 5;
+    enum Option { Music = 0, Sound = 1, FullScreen = 2, AutoHint = 3, Scale = 4, HintStyle = 5 };
+    static constexpr std::size_t OptionCount = 6;
 
     explicit GlSetup(MasterWindow* master) : GlSlaveWindow(master, ModeSetup) {}
     void Draw() override;

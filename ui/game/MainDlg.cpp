@@ -143,12 +143,12 @@ void MainDlg::BuildPanels()
     help->exitButton = helpExit;
     help->nextButton = helpNext;
     setup = host.AddSlave<GlSetup>();
-    // Sound, music, full screen, automatic hint, scale: a hover box, then its tick box on
-    // top.
-    const GlSetup::Option options[] = {GlSetup::Sound, GlSetup::Music, GlSetup::FullScreen,
-                                       GlSetup::AutoHint, GlSetup::Scale};
-    const int commands[] = {cmd::ToggleSounds, cmd::ToggleMusic, cmd::ToggleFullScreen,
-                            cmd::ToggleAutoHint, cmd::CycleWindowScale};
+    // Sound, music, full screen, automatic hint, scale, hint style: a hover box, then its
+    // tick box on top.
+    const GlSetup::Option options[] = {GlSetup::Sound,    GlSetup::Music, GlSetup::FullScreen,
+                                       GlSetup::AutoHint, GlSetup::Scale, GlSetup::HintStyle};
+    const int commands[] = {cmd::ToggleSounds,   cmd::ToggleMusic,      cmd::ToggleFullScreen,
+                            cmd::ToggleAutoHint, cmd::CycleWindowScale, cmd::ToggleHintStyle};
     static_assert(std::size(options) == GlSetup::OptionCount);
     for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
         const auto option = static_cast<std::size_t>(options[i]);
@@ -257,7 +257,7 @@ bool MainDlg::ApplyLayout()
     setup->rect = p.setup;
     // In the order of GlSetup::Option.
     const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint,
-                                p.setupScale};
+                                p.setupScale, p.setupHintStyle};
     static_assert(std::size(boxes) == GlSetup::OptionCount);
     setup->windowScale = windowChoice_;
     for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {

@@ -83,6 +83,7 @@ PanelPlacement PanelPlacement::FromLayout(LayoutMap& layout)
     p.setupFullScreen = Offset(layout["setup-full-screen:"], p.setup);
     p.setupAutoHint = Offset(layout["setup-autohint:"], p.setup);
     p.setupScale = Offset(layout["setup-scale:"], p.setup);
+    p.setupHintStyle = Offset(layout["setup-hintstyle:"], p.setup);
     return p;
 }
 

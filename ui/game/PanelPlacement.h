@@ -39,6 +39,7 @@ struct PanelPlacement {
     LayoutRect setupFullScreen;
     LayoutRect setupAutoHint;
     LayoutRect setupScale;
+    LayoutRect setupHintStyle;
 
     // Missing keys give the empty rectangle (and are added to the map).
     static PanelPlacement FromLayout(LayoutMap& layout);

@@ -462,3 +462,28 @@ gs_wait_still()
         now=$(($(date +%s%N) / 1000000))
     done
 }
+
+# The share (per mille) of dark pixels, the colour of text, in a region X Y W H of a
+# screenshot.
+gs_dark_share()
+{
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 35% \
+        -format '%[fx:round((1 - mean) * 1000)]' info:
+}
+# Waits (up to S seconds, default 10) until the moves field shows the deal's par beside the
+# count: text in the right half of the field, where the count of a new game never reaches.
+# Fails with the share seen last.
+gs_wait_par()
+{
+    local seconds=${1:-10} x y w h share i
+    read -r x y w h <<<"$(gs_region moves:)"
+    for i in $(seq $((seconds * 5))); do
+        e2e_screenshot "$E2E_WORK/par.png"
+        share=$(gs_dark_share "$E2E_WORK/par.png" $((x + w / 2)) $((y + h / 8)) $((w / 2 - 4)) \
+            $((h * 3 / 4)))
+        ((share > 20)) && return 0
+        sleep 0.2
+    done
+    echo "no par beside the moves: $share per mille of the field's right half is dark" >&2
+    return 1
+}

@@ -195,6 +195,11 @@ std::vector<GlCase> GlCases()
                          EXPECT_EQ(w.game.autoHintTimer.delay, 5.0);
                          EXPECT_FALSE(w.game.autoHintTimer.fired);
                      }});
+    cases.push_back({cmd::ToggleHintStyle, [](World& w) {
+                         EXPECT_FALSE(w.game.shortestHintsOn);
+                         EXPECT_FALSE(w.config.ReadBool("ShortestHintsOn", true));
+                         EXPECT_EQ(w.surface.calls.front(), "check boxes");
+                     }});
     return cases;
 }
 

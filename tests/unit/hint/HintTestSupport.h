@@ -58,6 +58,8 @@ class HintTest : public ::testing::Test {
     {
         host.topWindow = false;
         host.Show(game);
+        // The path-by-path solvers; the shortest way has tests of its own.
+        game.shortestHintsOn = false;
         hint::TraceLog::instance().clear();
     }
 

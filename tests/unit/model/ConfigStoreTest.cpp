@@ -163,6 +163,28 @@ TEST_F(GameTest, SettingsDefaultsOnAnEmptyStore)
     EXPECT_EQ(game->archivePath, "/data/unpacked");
 }
 
+TEST_F(GameTest, HintStyleIsShortestUntilSwitchedAndKeptInTheStore)
+{
+    const std::string file = dir.file("store.conf");
+    game->ReadSettings({}, "/opt/dravo");
+    EXPECT_TRUE(game->shortestHintsOn);
+
+    game->ToggleHintStyle();
+    EXPECT_FALSE(game->shortestHintsOn);
+    EXPECT_EQ(ReadBack(file, "ShortestHintsOn"), "0");
+    game->shortestHintsOn = true;
+    game->ReadSettings({}, "/opt/dravo");
+    EXPECT_FALSE(game->shortestHintsOn);
+
+    game->ToggleHintStyle();
+    EXPECT_EQ(ReadBack(file, "ShortestHintsOn"), "1");
+    game->ReadSettings({}, "/opt/dravo");
+    EXPECT_TRUE(game->shortestHintsOn);
+    // The other switches keep their own keys.
+    EXPECT_FALSE(game->autoHintOn);
+    EXPECT_EQ(ReadBack(file, "HintOn"), "");
+}
+
 TEST_F(GameTest, SettingsAreReadAndToggledAtOnce)
 {
     config->Write("SetupFile", wxString("promo"));

@@ -96,6 +96,83 @@ TEST_F(GameTest, ResetStatisticsWritesZeros)
     EXPECT_EQ(game->ReadStatistic("TotalWins"), 0);
 }
 
+TEST_F(GameTest, ParStartsFromTheDealsShiftsAndOnlyImproves)
+{
+    for (unsigned n : {3u, 5u, 7u}) {
+        game->gameType = TypeBasic;
+        game->NewGame(n);
+        int shifts = 0;
+        for (const Move& m : game->scrambleMoves)
+            shifts += WrapIndex(m.amount, static_cast<int>(n)) != 0 ? 1 : 0;
+        EXPECT_EQ(game->par, shifts) << n;
+        EXPECT_GT(game->par, 0) << n;
+        EXPECT_FALSE(game->parProven);
+    }
+    // Zen deals and FIXED's locked lines leave the par to the planner.
+    for (int type : {TypeZen, TypeFixed}) {
+        game->gameType = type;
+        game->NewGame(5);
+        EXPECT_EQ(game->par, 0) << type;
+    }
+
+    struct Case {
+        int par;
+        bool proven;
+        int moves;
+        bool provenNow;
+        int expected;
+        bool expectedProven;
+    };
+    const Case cases[] = {
+        {0, false, 7, false, 7, false}, // the first known
+        {9, false, 8, false, 8, false}, // shorter
+        {9, false, 10, true, 9, false}, // longer: kept
+        {9, false, 9, true, 9, true},   // the same, now proven
+        {8, true, 8, false, 8, true},   // a proof is not lost
+        {9, false, 0, true, 9, false},  // nothing planned
+    };
+    for (const Case& c : cases) {
+        game->par = c.par;
+        game->parProven = c.proven;
+        game->NotePar(c.moves, c.provenNow);
+        EXPECT_EQ(game->par, c.expected) << c.par << " " << c.moves;
+        EXPECT_EQ(game->parProven, c.expectedProven) << c.par << " " << c.moves;
+    }
+}
+
+TEST_F(GameTest, WinsAtParAreCountedUnderAKeyOfTheirOwn)
+{
+    struct Case {
+        int par;
+        int moves; // with the winning move
+        long atPar;
+    };
+    const Case cases[] = {
+        {0, 1, -1}, // no par known: not written
+        {1, 1, 1},  // at par
+        {1, 2, 1},  // over par: the count stays
+        {3, 2, 2},  // under an "at most" par
+    };
+    for (const Case& c : cases) {
+        game->NewGame(3);
+        game->par = c.par;
+        game->moveCount = c.moves - 1;
+        WinByMove();
+        EXPECT_TRUE(game->won);
+        EXPECT_EQ(Stat("/DV3/BASIC/WinsAtPar"), c.atPar) << c.par << " " << c.moves;
+        game->LeaveWinScreen();
+    }
+    EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), 4);
+    game->ResetStatistics();
+    EXPECT_EQ(Stat("/DV3/BASIC/WinsAtPar"), 0);
+
+    // A series keeps its statistics by its own prefix, not by size and type.
+    game->StartSameLevelTournament(3);
+    game->par = 5;
+    WinByMove();
+    EXPECT_EQ(Stat("/DV3/BASIC/WinsAtPar"), 0);
+}
+
 TEST(Tournament, SeriesAndPrefixes)
 {
     SameLevelTournament level(5);
