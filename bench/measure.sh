@@ -211,9 +211,11 @@ opening()
             echo "$wshown" >>"$E2E_WORK/shown-$label"
             echo "$wdark $wlooks $wgap" >>"$E2E_WORK/dark-$label"
             sleep 1
-            # The exit: close the game window, then click the closing screen away.
+            # The exit: Ctrl+Q in the game window, then click the closing screen away
+            # (closing the window from outside ends the game without that screen).
             wid=$(e2e_wait_window "$pid" DravoGame 5) || e2e_fail "$label: no game window"
-            e2e_close_window "$wid"
+            xdotool windowfocus --sync "$wid" 2>/dev/null
+            e2e_key ctrl+q
             ss_wait_dialog "$pid" end
             sleep 0.5
             read -r x y <<<"$(ss_point end torus:)"
