@@ -44,10 +44,13 @@ GENERAL = [
     ], None),
     ("hints", "Hints, undo and redo", [
         "The bulb asks for a hint. An arrow runs from the tile to move to where it "
-        "goes; past an edge it comes back in on the other side. A ring marks the "
-        "cell the plan turns around. The hint card shows the plan and ticks off "
-        "each step; its letters a, b, c and d mark the tile to move, a free cell, "
-        "the target and a corner the plan uses.",
+        "goes; past an edge it comes back in on the other side. Hints take the "
+        "shortest way the game finds, and the hint card counts its moves: 3 of 8.",
+        "PAR, beside your moves, is the fewest moves known for the deal; with a ? "
+        "it is at most that many. A win in par moves or fewer is a win at par.",
+        "With shortest hints off (setup), hints go path by path: a ring marks the "
+        "cell the plan turns around, and the card's letters a, b, c and d mark the "
+        "tile to move, a free cell, the target and a corner the plan uses.",
         "With automatic hints on (setup), a hint appears by itself after a pause.",
         "Undo and redo step back and forth through your moves. Making another "
         "move drops the hint being shown.",
@@ -98,6 +101,7 @@ BOOK_EXTRA = [
         "* Music: a tune that plays while the game runs.",
         "* Full screen: the game screen grows to fill the screen, keeping its shape.",
         "* Automatic hint: a hint appears by itself when you pause.",
+        "* Shortest hints: hints take the shortest way; off, they go path by path.",
         "* Scale: the game window at 1, 1.5 or 2 times its size, as far as the "
         "screen holds it; each click takes the next. Ctrl+plus and Ctrl+minus do "
         "the same from the keyboard.",
