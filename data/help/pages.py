@@ -77,7 +77,8 @@ GENERAL = [
         "* F1: help. F11: full screen. Esc: close a card, leave the win screen.",
         "* Ctrl+plus, Ctrl+minus: a larger or smaller game window.",
         "* Help pages: Left/Right, PgUp/PgDn, Home/End.",
-        "* Ctrl+Q: save the game and quit; Esc ends the closing screen.",
+        "* Ctrl+Q: save the game and quit; Esc, Enter or Space ends the closing "
+        "screen.",
         "Opening screen: type your name, Enter for a new game, Ctrl+Enter for "
         "your last game.",
     ], None),
