@@ -392,27 +392,34 @@ gs_follow_hint()
     fi
     read -r yr yc <<<"$GS_YIN_YANG"
     read -r fr fc tr tc <<<"$(echo "$line" | tr -c '0-9-\n' ' ' | sed 's/--/ /')"
-    # The yin-yang stands for the centre cell of the hint's board.
-    r=$(((fr + yr - n / 2 + n) % n)) c=$(((fc + yc - n / 2 + n) % n))
-    # The tile under the arrow is pressed, as the hint asks (another tile of the line could
-    # start a move of its whole path), and dragged the shorter way round, past the edge of
-    # the board when need be.
-    read -r x0 y0 <<<"$(gs_cell "$r" "$c" "$n")"
-    if ((fr == tr)); then
-        d=$(((tc - fc + n) % n))
-        ((d <= n / 2)) || d=$((d - n))
-        ((fr != n / 2)) || yc=$(((yc + d + n) % n))
-        read -r x1 y1 <<<"$(gs_cell "$r" $((c + d)) "$n")"
-    else
-        d=$(((tr - fr + n) % n))
-        ((d <= n / 2)) || d=$((d - n))
-        ((fc != n / 2)) || yr=$(((yr + d + n) % n))
-        read -r x1 y1 <<<"$(gs_cell $((r + d)) "$c" "$n")"
-    fi
-    GS_YIN_YANG="$yr $yc"
     mark=$(stat -c %s "$errfile")
     stamp=$(stat -c %Y.%s "$(gs_config)" 2>/dev/null)
-    gs_drag "$x0" "$y0" "$x1" "$y1"
+    if ((fr == 0 && fc == 0 && tr == 0 && tc == 0)); then
+        # No shift goes from a cell to itself: the exchange of the yin-yang's row and
+        # column, shown on the yin-yang, which a double-click makes. The yin-yang stays.
+        read -r x0 y0 <<<"$(gs_cell "$yr" "$yc" "$n")"
+        xdotool mousemove "$x0" "$y0" click --repeat 2 --delay 80 1
+    else
+        # The yin-yang stands for the centre cell of the hint's board.
+        r=$(((fr + yr - n / 2 + n) % n)) c=$(((fc + yc - n / 2 + n) % n))
+        # The tile under the arrow is pressed, as the hint asks (another tile of the line could
+        # start a move of its whole path), and dragged the shorter way round, past the edge of
+        # the board when need be.
+        read -r x0 y0 <<<"$(gs_cell "$r" "$c" "$n")"
+        if ((fr == tr)); then
+            d=$(((tc - fc + n) % n))
+            ((d <= n / 2)) || d=$((d - n))
+            ((fr != n / 2)) || yc=$(((yc + d + n) % n))
+            read -r x1 y1 <<<"$(gs_cell "$r" $((c + d)) "$n")"
+        else
+            d=$(((tr - fr + n) % n))
+            ((d <= n / 2)) || d=$((d - n))
+            ((fc != n / 2)) || yr=$(((yr + d + n) % n))
+            read -r x1 y1 <<<"$(gs_cell $((r + d)) "$c" "$n")"
+        fi
+        GS_YIN_YANG="$yr $yc"
+        gs_drag "$x0" "$y0" "$x1" "$y1"
+    fi
     # Taken: the hint traces its next step, or (after a win, which ends the hint) the
     # statistics are written.
     for i in $(seq 30); do
@@ -420,6 +427,9 @@ gs_follow_hint()
         [ "$(stat -c %Y.%s "$(gs_config)" 2>/dev/null)" = "$stamp" ] || break
         sleep 0.1
     done
+    # The exchange is made as its spin begins; a drag before the spin ends would take the
+    # cells where the spin shows them.
+    ((fr || fc || tr || tc)) || gs_wait_still 10
     GS_HINT_MOVE=$(echo "$line" | sed 's/^ *//')
 }
 
