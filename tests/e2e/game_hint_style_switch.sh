@@ -16,18 +16,7 @@ gs_ask_hint "$err" || e2e_fail "no shortest hint"
 tail -c +"$((mark + 1))" "$err" | grep -q '^Shortest way, [0-9]* moves:$' ||
     e2e_fail "the first hint is not the shortest way"
 
-for try in 1 2; do
-    gs_menu 0
-    sleep 0.5
-    read -r x y <<<"$(gs_point setup-hintstyle: "$GS_N" setup:)"
-    gs_click_at "$x" "$y"
-    for i in $(seq 60); do
-        [ "$(gs_setting ShortestHintsOn)" = 0 ] && break 2
-        sleep 0.1
-    done
-done
-[ "$(gs_setting ShortestHintsOn)" = 0 ] ||
-    e2e_fail "ShortestHintsOn is '$(gs_setting ShortestHintsOn)' after clicking its box"
+gs_setup_click setup-hintstyle: ShortestHintsOn 0
 gs_move 5 5
 sleep 0.5
 

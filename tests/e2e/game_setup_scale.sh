@@ -30,10 +30,12 @@ box_brightness()
 # changes nothing, so one more try cannot step twice.
 click_scale()
 {
-    local want=$1 x y i try
+    local want=$1 x y i try from
     for try in 1 2; do
+        gs_geometry
+        from=$(gs_paint_lines)
         gs_menu 0
-        sleep 0.5
+        gs_wait_still 10 "$from"
         read -r x y <<<"$(gs_point setup-scale: "$GS_N" setup:)"
         gs_click_at "$x" "$y"
         for i in $(seq 60); do
