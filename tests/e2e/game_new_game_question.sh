@@ -9,19 +9,10 @@ e2e_prepare
 # the drag made again once.
 ask_new_game()
 {
-    local x0 y0 x1 i try before
+    local x0 y0 x1 i
     read -r x0 y0 <<<"$(gs_cell 1 1)"
     read -r x1 _ <<<"$(gs_cell 1 2)"
-    before=$(gs_saved_moves 2>/dev/null)
-    before=${before:-0}
-    for try in 1 2; do
-        gs_drag "$x0" "$y0" "$x1" "$y0"
-        gs_move 5 5
-        for i in $(seq 100); do
-            [ "$(gs_saved_moves 2>/dev/null || echo 0)" -gt "$before" ] 2>/dev/null && break 2
-            sleep 0.1
-        done
-    done
+    gs_drag_until_saved "$x0" "$y0" "$x1" "$y0"
     for i in 1 2 3; do
         xdotool windowactivate --sync "$GS_WID" 2>/dev/null || xdotool windowfocus "$GS_WID"
         e2e_key n

@@ -38,8 +38,7 @@ for round in new last; do
         gs_geometry
         read -r x0 y0 <<<"$(gs_cell 1 1)"
         read -r x1 _ <<<"$(gs_cell 1 3)"
-        gs_drag "$x0" "$y0" "$x1" "$y0"
-        sleep 0.5
+        gs_drag_until_saved "$x0" "$y0" "$x1" "$y0"
     else
         watch_enter "$pid" ctrl+Return
     fi

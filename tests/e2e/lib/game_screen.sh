@@ -235,6 +235,25 @@ gs_saved_board()
 gs_saved_moves() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 5)); }
 gs_saved_type() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 6)); }
 
+# Drags X0,Y0 to X1,Y1 and waits until the periodic save holds one move more than before
+# (within 10 s); a loaded machine may drop a drag made while the window was still busy, so
+# it is made once more. Fails when neither counted.
+gs_drag_until_saved()
+{
+    local before try i
+    before=$(gs_saved_moves 2>/dev/null)
+    before=${before:-0}
+    for try in 1 2; do
+        gs_drag "$1" "$2" "$3" "$4"
+        gs_move 5 5
+        for i in $(seq 100); do
+            [ "$(gs_saved_moves 2>/dev/null || echo 0)" -gt "$before" ] 2>/dev/null && return 0
+            sleep 0.1
+        done
+    done
+    e2e_fail "the drag from $1,$2 to $3,$4 was not counted (saved moves $(gs_saved_moves 2>/dev/null))"
+}
+
 # Pointing at the game card opens its choices (in two steps: the card reacts to motion);
 # gs_choose then clicks the choice KEY (dv_3_b: and the like).
 gs_open_choices()
