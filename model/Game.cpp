@@ -6,6 +6,7 @@
 #include "CommandIds.h"
 #include "DataFile.h"
 #include "GoalBoard.h"
+#include "PlayerStatistics.h"
 #include "SavedGameRecord.h"
 
 #include <wx/confbase.h>
@@ -15,49 +16,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
 const char* const kSavedGameKey = "OldGameData";
-
-// Truncates toward zero into the int range (absurd stored totals must not overflow).
-int Trunc(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-
-long ClampLong(long long v)
-{
-    return static_cast<long>(std::clamp<long long>(v, LONG_MIN, LONG_MAX));
-}
-
-// A counter one up; a counter already at the largest value stays there.
-long OneMore(long count)
-{
-    return count == LONG_MAX ? count : count + 1;
-}
-
-// (score + (games - 1) * average) / games without overflowing on damaged stored values.
-long NewAverage(long score, long wins, long loses, long average)
-{
-    const __int128 games = static_cast<__int128>(wins) + loses;
-    if (games <= 0)
-        return average;
-    const __int128 sum = static_cast<__int128>(score) + (games - 1) * average;
-    const __int128 avg = sum / games;
-    if (avg > LONG_MAX)
-        return LONG_MAX;
-    if (avg < LONG_MIN)
-        return LONG_MIN;
-    return static_cast<long>(avg);
-}
 
 ColourTable BuiltInColours(unsigned n)
 {
@@ -326,22 +288,30 @@ void Game::ChangeSize(int command)
         host_.ReportMissingPicture(missing);
         return;
     }
-    // A loss and the game that replaces the abandoned one reach the store together.
+    LeaveCurrentGame([&] {
+        const unsigned oldSize = boardSize;
+        NewGame(n);
+        if (t)
+            SetGameType(t->games[t->current].second);
+        ArmAutoHint(n + 3);
+        if (n != oldSize) {
+            host_.Refresh(GameChange::BoardSize);
+            CheckCompletion(false);
+            host_.Refresh(GameChange::State);
+        }
+    });
+}
+
+void Game::LeaveCurrentGame(const std::function<void()>& startNext)
+{
+    // A loss and the game that replaces the abandoned one reach the store together. The
+    // loss counts under the game left, before the next one changes the prefix.
     StoreUpdate update(config_);
     const bool abandoned = dirty;
-    if (dirty)
-        RecordAbandonedGame();
-    const unsigned oldSize = boardSize;
+    if (abandoned)
+        Statistics().RecordLoss();
     dirty = false;
-    NewGame(n);
-    if (t)
-        SetGameType(t->games[t->current].second);
-    ArmAutoHint(n + 3);
-    if (n != oldSize) {
-        host_.Refresh(GameChange::BoardSize);
-        CheckCompletion(false);
-        host_.Refresh(GameChange::State);
-    }
+    startNext();
     if (abandoned)
         SaveGame();
 }
@@ -585,21 +555,18 @@ void Game::ProcessWin()
     };
     const int size = static_cast<int>(boardSize);
     const int f = progressCount;
-    const int m = Trunc(lookup(movesReference, size) / std::max(moveCount, 1) * 0.5 * f);
+    const int m = TruncToInt(lookup(movesReference, size) / std::max(moveCount, 1) * 0.5 * f);
     const int seconds = elapsedSeconds == 0 ? 1 : elapsedSeconds;
-    const int t = Trunc(lookup(timeReference, size) / seconds * 0.5 * f);
+    const int t = TruncToInt(lookup(timeReference, size) / seconds * 0.5 * f);
     const double mult = lookup(typeMultiplier, gameType);
 
-    basicBonus = Trunc(mult * f);
-    timeBonus = Trunc(mult * t);
-    movesBonus = Trunc(mult * m);
+    basicBonus = TruncToInt(mult * f);
+    timeBonus = TruncToInt(mult * t);
+    movesBonus = TruncToInt(mult * m);
 
     Tournament* tour = ActiveTournament();
-    if (tour) {
-        tour->basicTotal = Trunc(tour->basicTotal + mult * f);
-        tour->movesTotal = Trunc(tour->movesTotal + mult * m);
-        tour->timeTotal = Trunc(tour->timeTotal + mult * t);
-    }
+    if (tour)
+        tour->AddWin(mult * f, mult * m, mult * t);
     PlayEffect(SoundWin);
     won = true;
     host_.Refresh(GameChange::Scored);
@@ -607,45 +574,19 @@ void Game::ProcessWin()
     // The statistics of the win and the saved game that follows it reach the store in one
     // write: after a crash the won game can be neither lost nor counted twice.
     StoreUpdate update(config_);
-    const bool lastOfSeries = tour && tour->current + 1 >= tour->games.size();
-    if (!tour || lastOfSeries) {
-        const std::string prefix = StatisticsPrefix();
-        const long wins = OneMore(ReadKey(prefix, "TotalWins"));
-        WriteKey(prefix, "TotalWins", wins);
-        const long loses = ReadKey(prefix, "TotalLoses");
-        const long best = ReadKey(prefix, "BestWin");
-        long score = 0;
-        if (tour) {
-            score = ClampLong(static_cast<long long>(tour->timeTotal) + tour->movesTotal +
-                              tour->basicTotal);
-            tournamentFinished = true;
-        } else {
-            score = Trunc(mult * (static_cast<double>(f) + t + m));
-        }
-        if (score > best)
-            WriteKey(prefix, "BestWin", score);
-        const long average = ReadKey(prefix, "AverageWin");
-        WriteKey(prefix, "AverageWin", NewAverage(score, wins, loses, average));
-        // Single games only: a series' statistics are not kept by size and type.
-        if (!tour && WonAtPar())
-            WriteKey(prefix, "WinsAtPar", OneMore(ReadKey(prefix, "WinsAtPar")));
+    if (!tour) {
+        // A series' wins at par are not kept: its statistics are not by size and type.
+        Statistics().RecordWin(TruncToInt(mult * (static_cast<double>(f) + t + m)), WonAtPar());
+    } else if (tour->AtLastGame()) {
+        Statistics().RecordWin(tour->Result(), false);
+        tournamentFinished = true;
     }
 
     if (tour) {
         basicBonus = tour->basicTotal;
         movesBonus = tour->movesTotal;
         timeBonus = tour->timeTotal;
-        try {
-            if (tour->current + 1 >= tour->games.size())
-                throw Tournament::TourEnded{};
-            ++tour->current;
-        } catch (const Tournament::TourEnded&) {
-            // The series starts over at its first game and stays active.
-            tour->current = 0;
-            tour->basicTotal = 0;
-            tour->movesTotal = 0;
-            tour->timeTotal = 0;
-        }
+        tour->Advance();
     }
     SaveGame();
 }
@@ -672,43 +613,15 @@ std::string Game::PlayerKey(const std::string& rest) const
     return playerName + "/" + rest;
 }
 
-long Game::ReadKey(const std::string& prefix, const std::string& name) const
+PlayerStatistics Game::Statistics()
 {
-    long value = 0;
-    if (!config_.Read(Wx(PlayerKey(prefix + name)), &value, 0L))
-        return 0;
-    return value;
-}
-
-void Game::WriteKey(const std::string& prefix, const std::string& name, long value)
-{
-    // A failed write stays pending in the store: it is tried again at the next write and
-    // at exit, and the player is told at exit when it still fails.
-    config_.Write(Wx(PlayerKey(prefix + name)), value);
-}
-
-long Game::ReadStatistic(const std::string& name) const
-{
-    return ReadKey(StatisticsPrefix(), name);
+    return PlayerStatistics(config_, playerName, StatisticsPrefix());
 }
 
 void Game::ResetStatistics()
 {
-    const std::string prefix = StatisticsPrefix();
-    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin", "WinsAtPar"})
-        WriteKey(prefix, name, 0);
+    Statistics().Reset();
     host_.Refresh(GameChange::State);
-}
-
-void Game::RecordAbandonedGame()
-{
-    const std::string prefix = StatisticsPrefix();
-    const long loses = OneMore(ReadKey(prefix, "TotalLoses"));
-    WriteKey(prefix, "TotalLoses", loses);
-    const long wins = ReadKey(prefix, "TotalWins");
-    const long average = ReadKey(prefix, "AverageWin");
-    // An abandoned game scores 0.
-    WriteKey(prefix, "AverageWin", NewAverage(0, wins, loses, average));
 }
 
 void Game::FillReferenceTables()
@@ -724,73 +637,63 @@ void Game::StartSameLevelTournament(unsigned size)
 {
     if (!IsBoardSize(size))
         return;
-    StoreUpdate update(config_);
     // The game being left is a loss of its own kind, not of the new series.
-    const bool abandoned = dirty;
-    if (dirty)
-        RecordAbandonedGame();
-    dirty = false;
-    tournament = std::make_unique<SameLevelTournament>(size);
-    tournamentActive = true;
-    ChangeSize(static_cast<int>(size));
-    if (abandoned)
-        SaveGame();
+    LeaveCurrentGame([&] {
+        tournament = std::make_unique<SameLevelTournament>(size);
+        tournamentActive = true;
+        ChangeSize(static_cast<int>(size));
+    });
 }
 
 void Game::StartSameDifficultyTournament(int type)
 {
-    StoreUpdate update(config_);
-    const bool abandoned = dirty;
-    if (dirty)
-        RecordAbandonedGame();
-    dirty = false;
-    tournament = std::make_unique<SameDifficultyTournament>(type);
-    tournamentActive = true;
-    ChangeSize(3);
-    SetGameType(type);
-    if (abandoned)
-        SaveGame();
+    LeaveCurrentGame([&] {
+        tournament = std::make_unique<SameDifficultyTournament>(type);
+        tournamentActive = true;
+        ChangeSize(3);
+        SetGameType(type);
+    });
 }
 
 void Game::StartSingleGame(int sizeCommand, int typeCommand)
 {
     if (!IsBoardSize(SizeOfCommand(sizeCommand)))
         return;
-    StoreUpdate update(config_);
-    const bool abandoned = dirty;
-    if (dirty)
-        RecordAbandonedGame();
-    dirty = false;
-    tournamentActive = false;
-    ChangeSize(sizeCommand);
-    SetGameType(typeCommand);
-    if (abandoned)
-        SaveGame();
+    LeaveCurrentGame([&] {
+        tournamentActive = false;
+        ChangeSize(sizeCommand);
+        SetGameType(typeCommand);
+    });
 }
 
 // ---------------------------------------------------------------- saved game
 
+SavedGameRecord Game::SavedRecord() const
+{
+    SavedGameRecord record;
+    record.boardSize = boardSize;
+    record.goalBoard = goalBoard;
+    record.board = board;
+    record.startBoard = startBoard;
+    record.elapsedSeconds = elapsedSeconds;
+    record.moveCount = moveCount;
+    record.gameType = gameType;
+    if (gameType == TypeHidden)
+        record.hiddenCells.assign(hiddenCells.begin(), hiddenCells.end());
+    record.tournamentActive = tournamentActive && tournament;
+    if (record.tournamentActive) {
+        record.kindLetter = tournament->kindLetter;
+        record.current = tournament->current;
+        record.basicTotal = tournament->basicTotal;
+        record.movesTotal = tournament->movesTotal;
+        record.timeTotal = tournament->timeTotal;
+    }
+    return record;
+}
+
 std::string Game::SavedGameText() const
 {
-    std::ostringstream out;
-    out << boardSize << '\n';
-    for (const Matrix* m : {&goalBoard, &board, &startBoard}) {
-        out << goalBoard.size() << '\n';
-        m->writeText(out);
-        out << '\n';
-    }
-    out << elapsedSeconds << '\n' << moveCount << '\n' << gameType << '\n';
-    if (gameType == TypeHidden) {
-        out << hiddenCells.size() << '\n';
-        for (const Cell& cell : hiddenCells)
-            out << cell.row << ' ' << cell.col << '\n';
-    }
-    const bool inTournament = tournamentActive && tournament;
-    out << (inTournament ? 1 : 0) << '\n';
-    if (inTournament)
-        out << tournament->kindLetter << ' ' << tournament->current << ' ' << tournament->basicTotal
-            << ' ' << tournament->movesTotal << ' ' << tournament->timeTotal << ' ' << '\n';
-    return out.str();
+    return SavedRecord().text();
 }
 
 void Game::SaveGame()

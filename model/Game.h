@@ -3,6 +3,8 @@
 #include "GameTypes.h"
 #include "Matrix.h"
 #include "Move.h"
+#include "PlayerStatistics.h"
+#include "SavedGameRecord.h"
 #include "Tournament.h"
 
 #include <cstdint>
@@ -156,9 +158,9 @@ class Game {
     // --- completion, scoring and statistics ---
     bool CheckCompletion(bool quiet);
     std::string StatisticsPrefix() const;
-    long ReadStatistic(const std::string& name) const; // under the current prefix
+    // The player's statistics of the game being played (or of its series).
+    PlayerStatistics Statistics();
     void ResetStatistics();
-    void RecordAbandonedGame();
     void FillReferenceTables();
     void ArmAutoHint(double delaySeconds);
     // Plays an effect sound when sounds are on.
@@ -179,7 +181,9 @@ class Game {
     static constexpr Clock kSaveDelay = 3000;
     void LoadGame();
     bool HasSavedGame() const;
-    std::string SavedGameText() const; // the value SaveGame writes
+    // The game as SaveGame keeps it, and the text it writes.
+    SavedGameRecord SavedRecord() const;
+    std::string SavedGameText() const;
 
     // --- settings ---
     // Reads the settings; args are the command-line arguments after the program name.
@@ -209,8 +213,9 @@ class Game {
     void ReloadColours();
     void PlaceHiddenCells();
     void DealZen();
-    long ReadKey(const std::string& prefix, const std::string& name) const;
-    void WriteKey(const std::string& prefix, const std::string& name, long value);
+    // Leaves the game in progress for the one startNext sets out: a game with moves that
+    // was not won counts as a loss of its own kind, and the next game is saved with it.
+    void LeaveCurrentGame(const std::function<void()>& startNext);
     void WriteSavedGame();
     // A stored game the loader refuses: a copy beside the settings, then told.
     void SetAsideRefusedGame(const std::string& value);

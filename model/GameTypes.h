@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -61,6 +62,19 @@ struct Colour {
 using ColourTable = std::vector<Colour>;
 
 // Modulo that is never negative, for torus indices.
+// Truncates toward zero into the int range (absurd stored totals must not overflow); NaN
+// gives 0.
+inline int TruncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
 inline int WrapIndex(int i, int n)
 {
     if (n <= 0)

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cstddef>
+#include <sstream>
 
 namespace {
 
@@ -160,4 +161,26 @@ bool SavedGameRecord::parse(const std::string& text)
             return false;
     }
     return in.atEnd();
+}
+
+std::string SavedGameRecord::text() const
+{
+    std::ostringstream out;
+    out << boardSize << '\n';
+    for (const Matrix* m : {&goalBoard, &board, &startBoard}) {
+        out << goalBoard.size() << '\n';
+        m->writeText(out);
+        out << '\n';
+    }
+    out << elapsedSeconds << '\n' << moveCount << '\n' << gameType << '\n';
+    if (gameType == TypeHidden) {
+        out << hiddenCells.size() << '\n';
+        for (const Cell& cell : hiddenCells)
+            out << cell.row << ' ' << cell.col << '\n';
+    }
+    out << (tournamentActive ? 1 : 0) << '\n';
+    if (tournamentActive)
+        out << kindLetter << ' ' << current << ' ' << basicTotal << ' ' << movesTotal << ' '
+            << timeTotal << ' ' << '\n';
+    return out.str();
 }

@@ -32,4 +32,7 @@ struct SavedGameRecord {
     // tournament whose game at `current` (or, on the win screen, the one before it) is
     // not the saved game.
     bool parse(const std::string& text);
+    // The text parse reads back: the hidden cells only in a HIDDEN game, the series'
+    // record only when tournamentActive.
+    std::string text() const;
 };

@@ -34,8 +34,7 @@ void GlStat::Draw()
         glViewport(saved[0], saved[1], saved[2], saved[3]);
     }
 
-    const StatisticsTexts texts =
-        StatisticsTexts::Read(game.config(), game.playerName, game.StatisticsPrefix());
+    const StatisticsTexts texts = StatisticsTexts::Read(game.Statistics());
     const int h = master->canvasRect.height;
     const double scale = master->deviceScale;
     BitmapFont& font = master->panelFont;

@@ -1,6 +1,6 @@
 #include "PanelText.h"
 
-#include <wx/confbase.h>
+#include "PlayerStatistics.h"
 
 #include <cstdio>
 
@@ -35,18 +35,11 @@ std::string SeriesGameText(bool active, std::size_t current, std::size_t count, 
     return "GAME " + std::to_string(shown) + " OF " + std::to_string(count);
 }
 
-StatisticsTexts StatisticsTexts::Read(const wxConfigBase& config, const std::string& playerName,
-                                      const std::string& prefix)
+StatisticsTexts StatisticsTexts::Read(const PlayerStatistics& statistics)
 {
-    const std::string key = playerName + "/" + prefix;
-    auto number = [&](const char* name) {
-        long value = 0;
-        if (!config.Read(wxString::FromUTF8(key + name), &value, 0L))
-            value = 0;
-        return std::to_string(value);
-    };
+    auto number = [&](const char* name) { return std::to_string(statistics.Read(name)); };
     StatisticsTexts texts;
-    texts.gameName = prefix;
+    texts.gameName = statistics.prefix();
     texts.wins = number("TotalWins");
     texts.losses = number("TotalLoses");
     texts.bestWin = number("BestWin");

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-class wxConfigBase;
+class PlayerStatistics;
 
 // The texts of the status, statistics and bonus panels.
 std::string MovesText(int moveCount);
@@ -17,7 +17,7 @@ std::string BonusText(int bonus);
 std::string SeriesGameText(bool active, std::size_t current, std::size_t count, bool won,
                            bool finished);
 
-// What the statistics card shows for a player and a statistics key prefix
+// What the statistics card shows of a player's statistics of one kind of game
 // ("DV5/BASIC/" or a tournament's own prefix). Entries never written read as 0.
 struct StatisticsTexts {
     std::string gameName;
@@ -26,6 +26,5 @@ struct StatisticsTexts {
     std::string bestWin;
     std::string averageWin;
 
-    static StatisticsTexts Read(const wxConfigBase& config, const std::string& playerName,
-                                const std::string& prefix);
+    static StatisticsTexts Read(const PlayerStatistics& statistics);
 };

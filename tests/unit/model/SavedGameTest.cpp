@@ -1,4 +1,6 @@
 #include "GameTestSupport.h"
+#include "GoalBoard.h"
+#include "SavedGameRecord.h"
 
 #include <sstream>
 
@@ -23,29 +25,40 @@ std::string Join(const std::vector<std::string>& lines)
 
 } // namespace
 
-TEST_F(GameTest, SavedGameTextLayout)
+TEST(SavedGameRecord, TextLayoutReadsBackAsWritten)
 {
-    game->NewGame(3);
-    game->startBoard = game->goalBoard;
-    game->board = game->goalBoard;
-    game->board.rotateRow(1, 0);
-    game->elapsedSeconds = 7;
-    game->moveCount = 2;
+    SavedGameRecord record;
+    record.boardSize = 3;
+    record.goalBoard = MakeGoalBoard(3);
+    record.startBoard = record.goalBoard;
+    record.board = record.goalBoard;
+    record.board.rotateRow(1, 0);
+    record.elapsedSeconds = 7;
+    record.moveCount = 2;
+    // Only a HIDDEN game writes its hidden cells, only a series its record.
+    record.hiddenCells = {{0, 1}, {2, 0}};
+    record.kindLetter = 'l';
     const std::string goal = "3 1 2 \n4 0 4 \n2 1 3 \n";
-    EXPECT_EQ(game->SavedGameText(),
+    EXPECT_EQ(record.text(),
               "3\n3\n" + goal + "\n3\n3 1 2 \n4 0 4 \n3 2 1 \n\n3\n" + goal + "\n7\n2\n0\n0\n");
 
-    game->gameType = TypeHidden;
-    game->hiddenCells = {{2, 0}, {0, 1}};
-    game->tournament = std::make_unique<SameLevelTournament>(3);
-    game->tournament->current = 2;
-    game->tournament->basicTotal = 10;
-    game->tournament->movesTotal = -20;
-    game->tournament->timeTotal = 30;
-    game->tournamentActive = true;
-    const std::string text = game->SavedGameText();
-    EXPECT_NE(text.find("\n7\n2\n4\n2\n0 1\n2 0\n1\nl 2 10 -20 30 \n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\n1\nl 2 10 -20 30 \n")) << text;
+    record.gameType = TypeHidden;
+    record.tournamentActive = true;
+    record.current = 1;
+    record.basicTotal = 10;
+    record.movesTotal = 20;
+    record.timeTotal = 30;
+    const std::string text = record.text();
+    EXPECT_TRUE(text.ends_with("\n7\n2\n4\n2\n0 1\n2 0\n1\nl 1 10 20 30 \n")) << text;
+
+    SavedGameRecord read;
+    ASSERT_TRUE(read.parse(text));
+    EXPECT_EQ(read.text(), text);
+    EXPECT_TRUE(read.board.equals(record.board));
+    EXPECT_EQ(read.hiddenCells, record.hiddenCells);
+    EXPECT_EQ((std::vector<int>{read.gameType, read.moveCount, read.elapsedSeconds,
+                                static_cast<int>(read.current), read.basicTotal}),
+              (std::vector<int>{TypeHidden, 2, 7, 1, 10}));
 }
 
 TEST_F(GameTest, SaveAndLoadRestoreAHiddenTournamentGame)

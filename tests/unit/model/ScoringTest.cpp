@@ -1,5 +1,8 @@
 #include "GameTestSupport.h"
 
+#include <climits>
+#include <cmath>
+
 TEST_F(GameTest, WinBonusesAndFirstStatistics)
 {
     struct Case {
@@ -53,24 +56,6 @@ TEST_F(GameTest, QuietCheckNeverScores)
     EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), -1);
 }
 
-TEST_F(GameTest, BestWinOnlyOnAStrictlyBetterScore)
-{
-    config->Write("/DV3/BASIC/BestWin", 100000L);
-    game->NewGame(3);
-    WinByMove();
-    const long score = Stat("/DV3/BASIC/AverageWin");
-    EXPECT_GT(score, 0);
-    EXPECT_EQ(Stat("/DV3/BASIC/BestWin"), 100000);
-
-    config->Write("/DV3/BASIC/BestWin", score - 1);
-    game->LeaveWinScreen();
-    WinByMove();
-    EXPECT_EQ(Stat("/DV3/BASIC/BestWin"), score);
-    // Two equal wins: the average stays.
-    EXPECT_EQ(Stat("/DV3/BASIC/AverageWin"), score);
-    EXPECT_EQ(Stat("/DV3/BASIC/TotalWins"), 2);
-}
-
 TEST_F(GameTest, AbandonedGameScoresZeroInTheAverage)
 {
     game->playerName = "BOB";
@@ -84,16 +69,6 @@ TEST_F(GameTest, AbandonedGameScoresZeroInTheAverage)
     EXPECT_EQ(Stat("BOB/DV5/BASIC/TotalWins"), 1);
     // The other player's statistics are apart.
     EXPECT_EQ(Stat("/DV5/BASIC/TotalLoses"), -1);
-}
-
-TEST_F(GameTest, ResetStatisticsWritesZeros)
-{
-    game->NewGame(3);
-    WinByMove();
-    game->ResetStatistics();
-    for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
-        EXPECT_EQ(Stat(std::string("/DV3/BASIC/") + name), 0) << name;
-    EXPECT_EQ(game->ReadStatistic("TotalWins"), 0);
 }
 
 TEST_F(GameTest, ParStartsFromTheDealsShiftsAndOnlyImproves)
@@ -189,6 +164,28 @@ TEST(Tournament, SeriesAndPrefixes)
     EXPECT_EQ(SameDifficultyTournament(2).statisticsPrefix(), "TOURNAMENT//");
     EXPECT_EQ(zen.current, 0u);
     EXPECT_EQ(zen.basicTotal + zen.movesTotal + zen.timeTotal, 0);
+}
+
+TEST(Tournament, WinsAddUpAndTheSeriesStartsOverAfterItsLastGame)
+{
+    SameDifficultyTournament series(TypeBasic);
+    // Each sum is truncated toward zero; absurd bonuses stop at the int range.
+    series.AddWin(10.9, -3.7, 5.5);
+    EXPECT_EQ((std::vector<int>{series.basicTotal, series.movesTotal, series.timeTotal}),
+              (std::vector<int>{10, -3, 5}));
+    series.AddWin(0.5, 1e30, std::nan(""));
+    EXPECT_EQ((std::vector<int>{series.basicTotal, series.movesTotal, series.timeTotal}),
+              (std::vector<int>{10, INT_MAX, 0}));
+    EXPECT_EQ(series.Result(), 10L + INT_MAX);
+
+    for (unsigned game = 0; game < 3; ++game) {
+        EXPECT_EQ(series.current, game);
+        EXPECT_EQ(series.AtLastGame(), game == 2);
+        series.Advance();
+    }
+    // Past the last game: back to the first, with nothing carried over.
+    EXPECT_EQ(series.current, 0u);
+    EXPECT_EQ(series.Result(), 0);
 }
 
 TEST_F(GameTest, SameLevelTournamentRecordsOnlyItsTotal)

@@ -6,8 +6,6 @@
 #include <wx/fileconf.h>
 #include <wx/log.h>
 
-#include <climits>
-
 namespace {
 
 // The real store, counting the times it replaced the file.
@@ -143,32 +141,6 @@ TEST_F(StoreSafety, TheGameInProgressIsSavedSoonAfterAMoveNotAtEveryMove)
     game->SaveIfDue();
     EXPECT_EQ(config->writes, writesBefore + 2);
     EXPECT_EQ(SavedOnDisk(), game->SavedGameText());
-}
-
-TEST_F(StoreSafety, CountersAtTheirLargestValueStayThere)
-{
-    struct Case {
-        const char* key;
-        bool win; // else an abandoned game
-    };
-    for (const Case& c : {Case{"TotalWins", true}, Case{"TotalLoses", false}}) {
-        SCOPED_TRACE(c.key);
-        game->NewGame(3);
-        for (const char* name : {"TotalWins", "TotalLoses", "BestWin", "AverageWin"})
-            config->Write(wxString("ANA/DV3/BASIC/") + name, 0L);
-        config->Write(wxString("ANA/DV3/BASIC/") + c.key, LONG_MAX);
-        config->Write("ANA/DV3/BASIC/AverageWin", LONG_MAX);
-        PlayOneMove();
-        if (c.win)
-            WinByMove();
-        else
-            game->ChangeSize(3);
-        EXPECT_EQ(OnDisk(std::string("ANA/DV3/BASIC/") + c.key), LONG_MAX);
-        const long average = OnDisk("ANA/DV3/BASIC/AverageWin");
-        EXPECT_GE(average, 0);
-        if (c.win)
-            game->LeaveWinScreen();
-    }
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "PanelText.h"
+#include "PlayerStatistics.h"
 
 #include "TempFolder.h"
 
@@ -66,7 +67,8 @@ class StatisticsTextsTest : public ::testing::Test {
 
 TEST_F(StatisticsTextsTest, UnwrittenEntriesShowZeroAndTheKeyPrefix)
 {
-    const StatisticsTexts texts = StatisticsTexts::Read(*config, "ANA", "DV5/BASIC/");
+    const StatisticsTexts texts =
+        StatisticsTexts::Read(PlayerStatistics(*config, "ANA", "DV5/BASIC/"));
     EXPECT_EQ(texts.gameName, "DV5/BASIC/");
     EXPECT_EQ(texts.wins, "0");
     EXPECT_EQ(texts.losses, "0");
@@ -82,7 +84,8 @@ TEST_F(StatisticsTextsTest, ReadsThePlayersOwnEntriesForTheGameKind)
     config->Write("ANA/DV5/BASIC/AverageWin", 2405L);
     config->Write("BOB/DV5/BASIC/TotalWins", 9L);
     config->Write("ANA/DV3/BASIC/TotalWins", 7L);
-    const StatisticsTexts texts = StatisticsTexts::Read(*config, "ANA", "DV5/BASIC/");
+    const StatisticsTexts texts =
+        StatisticsTexts::Read(PlayerStatistics(*config, "ANA", "DV5/BASIC/"));
     EXPECT_EQ(texts.wins, "4");
     EXPECT_EQ(texts.losses, "2");
     EXPECT_EQ(texts.bestWin, "3100");
