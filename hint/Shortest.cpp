@@ -11,6 +11,8 @@
 #include "ZenPrvaStaza.h"
 #include "ZenZadnjaStaza.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -690,7 +692,7 @@ class Search {
   public:
     Search(const Geometry& g, const NearGoalTable* table, bool fixedRules, const Limits& limits)
         : g_(g), n_(g.n), table_(table), fixed_(fixedRules), limits_(limits),
-          deadline_(Clock::now() + limits.budget)
+          deadline_(ThreadCpuTime() + limits.budget)
     {
         depth_ = table_ ? table_->depth() : 0;
         buffers_.resize(MaxDepth);
@@ -779,7 +781,7 @@ class Search {
     {
         if ((++nodes_ & 1023) != 0)
             return stopped_;
-        if ((limits_.stop && limits_.stop->load()) || Clock::now() > deadline_)
+        if ((limits_.stop && limits_.stop->load()) || ThreadCpuTime() > deadline_)
             stopped_ = true;
         return stopped_;
     }
@@ -850,7 +852,7 @@ class Search {
     const NearGoalTable* table_;
     bool fixed_;
     Limits limits_;
-    Clock::time_point deadline_;
+    std::chrono::nanoseconds deadline_; // of the thread's processor time
     int depth_ = 0;
     bool stopped_ = false;
     std::uint64_t nodes_ = 0;
@@ -990,6 +992,13 @@ bool ToSteps(const Matrix& start, const std::vector<Move>& moves, bool fixedRule
 }
 
 } // namespace
+
+std::chrono::nanoseconds ThreadCpuTime()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
 
 int LineBound(const Matrix& normalised)
 {

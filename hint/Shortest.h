@@ -73,7 +73,12 @@ struct Plan {
     bool improved = false; // the search found a shorter way than the plan it was given
 };
 
+// The processor time the calling thread has used. The planning budget counts it, so a
+// plan (and the par it gives) is as good on a busy machine as on a quiet one, only later.
+std::chrono::nanoseconds ThreadCpuTime();
+
 struct Limits {
+    // Processor time of the planning thread, not wall-clock time.
     std::chrono::steady_clock::duration budget = std::chrono::seconds(1);
     const std::atomic<bool>* stop = nullptr;
 };
