@@ -286,9 +286,9 @@ int main(int argc, char** argv)
         const auto table =
             hint::shortest::NearGoalTable::For(static_cast<int>(o.size), o.type == TypeFixed);
         std::cout << "size " << o.size << " depth " << table->depth() << " positions "
-                  << table->positions() << " bytes " << table->bytes() << " build-s "
-                  << table->buildSeconds() << " peak-kB before " << before << " after " << peakKb()
-                  << "\n";
+                  << table->positions() << " bytes " << table->bytes() << " sieve-fill "
+                  << table->sieveFill() << " build-s " << table->buildSeconds()
+                  << " peak-kB before " << before << " after " << peakKb() << "\n";
         return 0;
     }
     if (o.shortest && o.boardFile.empty())

@@ -45,8 +45,18 @@ class NearGoalTable {
     // The depth it covers for that side (0 for sides without a table).
     static int DepthFor(int n);
 
+    // The bytes of the sieve that rules out, for most positions beyond the table, one
+    // more move (0: none).
+    static std::size_t SieveBytesFor(int n);
+
     // The exact distance of the normalised board, or -1 when it is more than depth().
     int distance(const Matrix& normalised) const;
+    // A lower bound on the distance (with the exchange free): exact within depth(), else
+    // depth() + 1, or depth() + 2 where the sieve shows the board is not one move beyond.
+    int lowerBound(const Matrix& normalised) const;
+    // The share of the sieve's bits set (the chance a board beyond passes it is about
+    // this to the sixth).
+    double sieveFill() const;
     int depth() const { return depth_; }
     std::size_t positions() const { return count_; }
     std::size_t bytes() const;
