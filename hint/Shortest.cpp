@@ -1245,17 +1245,17 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
         ToSteps(board, PathByPathPlan(board, MakeGoalBoard(static_cast<unsigned>(n)), gameType),
                 fixedRules, g, steps);
     const auto table = NearGoalTable::For(n, fixedRules);
-    Search search(g, table.get(), fixedRules, limits);
+    Search near(g, table.get(), fixedRules, limits);
     // The plan given may pass close to the goal earlier than it ends: cut it there.
     {
         Board b = FromMatrix(normalise(board));
         int used = 0;
         const int length = StepCount(steps);
         for (std::size_t i = 0; i <= steps.size(); ++i) {
-            const int d = search.tableDistance(b);
+            const int d = near.tableDistance(b);
             if (d >= 0 && used + d < length) {
                 steps.resize(i);
-                search.descend(b, d, steps);
+                near.descend(b, d, steps);
                 plan.improved = true;
                 break;
             }
@@ -1265,12 +1265,55 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
             used += steps[i].op == Op::Exchange ? 0 : 1;
         }
     }
+    const Board root = FromMatrix(normalise(board));
+    // Where a search from the position cannot reach the end of the plan (7x7), or the
+    // plan stands in for each slide of a locked line by N-1 slides (FIXED), a shorter way
+    // is looked for from the boards the plan passes, the last first: short searches that
+    // mend its end, while a share of the budget lasts.
+    Limits rootLimits = limits;
+    if (n == 7 || fixedRules) {
+        const auto share = n == 7 ? limits.budget / 2 : limits.budget / 4;
+        const auto end =
+            ThreadCpuTime() + std::chrono::duration_cast<std::chrono::nanoseconds>(share);
+        std::vector<Board> boards{root};
+        auto replay = [&]() {
+            boards.assign(1, root);
+            for (const Step& st : steps) {
+                Board next = boards.back();
+                Apply(next, n, st);
+                boards.push_back(next);
+            }
+        };
+        replay();
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            const int left = StepCount(
+                std::vector<Step>(steps.begin() + static_cast<std::ptrdiff_t>(i), steps.end()));
+            if (left < 2 || steps[i].op == Op::Exchange)
+                continue;
+            Limits window = limits;
+            window.budget = end - ThreadCpuTime();
+            if (window.budget <= Clock::duration::zero())
+                break;
+            Search mend(g, table.get(), fixedRules, window);
+            std::vector<Step> shorter;
+            int provedHere = 0;
+            if (mend.run(boards[i], left, shorter, provedHere)) {
+                steps.resize(i);
+                steps.insert(steps.end(), shorter.begin(), shorter.end());
+                replay();
+                plan.improved = true;
+            } else if (mend.stopped()) {
+                break;
+            }
+        }
+        rootLimits.budget = limits.budget - share;
+    }
     plan.moves = BoardMoves(steps, board, false);
     plan.length = CountedMoves(plan.moves);
 
     std::vector<Step> solution;
     int proved = 0;
-    const Board root = FromMatrix(normalise(board));
+    Search search(g, table.get(), fixedRules, rootLimits);
     if (search.run(root, plan.length, solution, proved)) {
         plan.moves = BoardMoves(solution, board, false);
         plan.length = CountedMoves(plan.moves);
