@@ -1272,7 +1272,7 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
     // mend its end, while a share of the budget lasts.
     Limits rootLimits = limits;
     if (n == 7 || fixedRules) {
-        const auto share = n == 7 ? limits.budget / 2 : limits.budget / 4;
+        const auto share = n == 7 ? limits.budget / 2 : limits.budget / 8;
         const auto end =
             ThreadCpuTime() + std::chrono::duration_cast<std::chrono::nanoseconds>(share);
         std::vector<Board> boards{root};
