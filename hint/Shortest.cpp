@@ -1241,6 +1241,32 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
     const bool fixedRules = gameType == TypeFixed;
     const Geometry& g = GeometryOf(n);
     std::vector<Step> steps;
+    // One move from a win needs no table, which may take seconds to build: every move is
+    // tried (after the exchange too), and one that wins is the shortest way.
+    {
+        Board variant = FromMatrix(normalise(board));
+        for (int x = 0; x < 2; ++x) {
+            if (x == 1)
+                Exchange(variant, n);
+            StepsOf(variant, g, fixedRules, steps);
+            for (const Step& s : steps) {
+                Board child = variant;
+                Apply(child, n, s);
+                if (!SolvedBoard(child, g))
+                    continue;
+                std::vector<Step> way;
+                if (x == 1)
+                    way.push_back(Step{Op::Exchange, 0, 0});
+                way.push_back(s);
+                plan.moves = BoardMoves(way, board, false);
+                plan.length = CountedMoves(plan.moves);
+                plan.proven = true;
+                plan.lowerBound = plan.length;
+                plan.improved = CountedMoves(known) > plan.length;
+                return plan;
+            }
+        }
+    }
     if (!ToSteps(board, known, fixedRules, g, steps))
         ToSteps(board, PathByPathPlan(board, MakeGoalBoard(static_cast<unsigned>(n)), gameType),
                 fixedRules, g, steps);

@@ -409,6 +409,31 @@ TEST(ShortestPlan, SolvesDealsWithinTheRulesOfEachType)
             }
 }
 
+TEST(ShortestPlan, OneMoveFromAWinIsOneProvenMove)
+{
+    // The last move of a win: an off-centre slide, a slide of the yin-yang's row (not in
+    // FIXED games), and one that needs the exchange first. (A path move carries a solved
+    // board onto a solved board, so it is never the one move left.)
+    for (int n : {5, 7})
+        for (int type : {TypeBasic, TypeFixed, TypeHidden}) {
+            const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+            std::vector<std::vector<Move>> undo{{Move::Row(0, 1)}, {Move::Column(n - 1, 2)}};
+            if (type != TypeFixed)
+                undo.push_back({Move::Row(n / 2, 1)});
+            undo.push_back({Move::Row(1, 2), Move::Exchange()});
+            for (const auto& moves : undo) {
+                Matrix b = goal;
+                for (const Move& m : moves)
+                    ApplyMove(b, m);
+                SCOPED_TRACE(std::to_string(n) + " type " + std::to_string(type) + " " + keyOf(b));
+                const Plan plan = PlanShortest(b, type, {}, Limits{});
+                expectPlayable(b, type, plan);
+                EXPECT_EQ(plan.length, 1);
+                EXPECT_TRUE(plan.proven);
+            }
+        }
+}
+
 TEST(ShortestPlan, ZenPlansMatchAPlainSearchOverZenMoves)
 {
     // Zen moves carry one code onto another along the row (column) next to the yin-yang.
