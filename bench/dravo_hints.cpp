@@ -206,11 +206,11 @@ int playShortest(const Options& o, Game& game, StdRandom& random, TestClock& clo
         const std::vector<Move> reversed = Reversed(game.scrambleMoves, static_cast<int>(o.size));
         Limits limits;
         limits.budget = std::chrono::milliseconds(o.budgetMs);
-        const auto begin = std::chrono::steady_clock::now();
+        // Processor time of this thread, as the budget counts it: steady on a busy machine.
+        const auto begin = ThreadCpuTime();
         const Plan plan = PlanShortest(game.board, o.type, reversed, limits);
         const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                .count();
+            std::chrono::duration<double, std::milli>(ThreadCpuTime() - begin).count();
         std::string why;
         for (const Move& m : plan.moves) {
             if (!game.MoveAllowed(m)) {
@@ -236,7 +236,7 @@ int playShortest(const Options& o, Game& game, StdRandom& random, TestClock& clo
         totalMs += ms;
         maxMs = std::max(maxMs, ms);
         char line[200];
-        std::snprintf(line, sizeof line, "seed %u %s moves %d %s lower %d ms %.0f", seed,
+        std::snprintf(line, sizeof line, "seed %u %s moves %d %s lower %d cpu-ms %.0f", seed,
                       won ? "solved" : "stalled", game.moveCount,
                       plan.proven ? "proven" : "unproven", plan.lowerBound, ms);
         std::cout << line << (why.empty() ? "" : " (" + why + ")") << "\n";
@@ -244,7 +244,7 @@ int playShortest(const Options& o, Game& game, StdRandom& random, TestClock& clo
     char summary[240];
     std::snprintf(
         summary, sizeof summary,
-        "solved %ld stalled %ld mean %.2f max %d proven %.1f%% plan-ms mean %.0f max %.0f "
+        "solved %ld stalled %ld mean %.2f max %d proven %.1f%% plan-cpu-ms mean %.0f max %.0f "
         "worse-than-scramble %ld peak-kB %ld",
         solved, stalled, solved > 0 ? static_cast<double>(totalMoves) / solved : 0.0, maxMoves,
         o.games > 0 ? 100.0 * proven / o.games : 0.0, o.games > 0 ? totalMs / o.games : 0.0, maxMs,
@@ -286,9 +286,9 @@ int main(int argc, char** argv)
         const auto table =
             hint::shortest::NearGoalTable::For(static_cast<int>(o.size), o.type == TypeFixed);
         std::cout << "size " << o.size << " depth " << table->depth() << " positions "
-                  << table->positions() << " bytes " << table->bytes() << " build-s "
-                  << table->buildSeconds() << " peak-kB before " << before << " after " << peakKb()
-                  << "\n";
+                  << table->positions() << " bytes " << table->bytes() << " sieve-fill "
+                  << table->sieveFill() << " build-s " << table->buildSeconds()
+                  << " peak-kB before " << before << " after " << peakKb() << "\n";
         return 0;
     }
     if (o.shortest && o.boardFile.empty())

@@ -11,6 +11,8 @@
 #include "ZenPrvaStaza.h"
 #include "ZenZadnjaStaza.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -362,6 +364,59 @@ struct NearGoalTable::Impl {
     std::vector<std::uint8_t> depths;
     std::size_t mask = 0;
     std::size_t used = 0;
+    // The sieve: a blocked Bloom filter holding every position one move beyond the table.
+    // A position not in it is more than one move beyond; one in it may not be (about one
+    // in fifty of the others), which only weakens the bound, never breaks it.
+    std::vector<std::uint64_t> sieve; // blocks of eight words
+    std::size_t sieveBlocks = 0;
+
+    static std::uint64_t hashOf(const Key& k, int words)
+    {
+        std::uint64_t h = 0;
+        for (int w = 0; w < words; ++w)
+            h = Mix(h ^ k[static_cast<std::size_t>(w)]);
+        return h;
+    }
+    std::uint64_t sieveHash(const Key& k) const
+    {
+        return Mix(hashOf(k, words) ^ 0x5bd1e9955bd1e995ULL);
+    }
+    std::size_t sieveBlock(std::uint64_t h) const
+    {
+        return static_cast<std::size_t>(((h >> 32) * static_cast<std::uint64_t>(sieveBlocks)) >>
+                                        32);
+    }
+    // The six bits of a key in its block.
+    template <typename F> void sieveBits(std::uint64_t h, F f) const
+    {
+        const std::size_t block = sieveBlock(h);
+        const std::uint64_t bits = Mix(h);
+        for (int i = 0; i < 6; ++i) {
+            const auto bit = static_cast<unsigned>((bits >> (9 * i)) & 511u);
+            f(block * 8 + bit / 64, std::uint64_t{1} << (bit % 64));
+        }
+    }
+    void sieveAdd(std::uint64_t h)
+    {
+        sieveBits(h, [&](std::size_t word, std::uint64_t bit) { sieve[word] |= bit; });
+    }
+    bool sieveHas(const Key& k) const
+    {
+        bool all = true;
+        sieveBits(sieveHash(k), [&](std::size_t word, std::uint64_t bit) {
+            all = all && (sieve[word] & bit) != 0;
+        });
+        return all;
+    }
+    // The exact distance when it is within the table's depth (else -1), and a lower bound
+    // in any case: one more than the depth, or two where the sieve rules out one more.
+    int bound(const Key& k, int depth, int& exact) const
+    {
+        exact = find(k);
+        if (exact >= 0)
+            return exact;
+        return sieveBlocks > 0 && !sieveHas(k) ? depth + 2 : depth + 1;
+    }
 
     void reset(std::size_t slots)
     {
@@ -372,10 +427,7 @@ struct NearGoalTable::Impl {
     }
     std::size_t slotOf(const Key& k) const
     {
-        std::uint64_t h = 0;
-        for (int w = 0; w < words; ++w)
-            h = Mix(h ^ k[static_cast<std::size_t>(w)]);
-        return static_cast<std::size_t>(h) & mask;
+        return static_cast<std::size_t>(hashOf(k, words)) & mask;
     }
     bool same(std::size_t slot, const Key& k) const
     {
@@ -451,6 +503,20 @@ int NearGoalTable::DepthFor(int n)
     }
 }
 
+std::size_t NearGoalTable::SieveBytesFor(int n)
+{
+    // About ten bits for each of the positions one move beyond the table (21.4 million
+    // on 5x5, a few million on 7x7).
+    switch (n) {
+    case 5:
+        return std::size_t{24} << 20;
+    case 7:
+        return std::size_t{6} << 20;
+    default:
+        return 0;
+    }
+}
+
 NearGoalTable::NearGoalTable(int n, bool fixedRules) : impl_(std::make_unique<Impl>())
 {
     const auto begin = Clock::now();
@@ -485,6 +551,32 @@ NearGoalTable::NearGoalTable(int n, bool fixedRules) : impl_(std::make_unique<Im
         layer = std::move(next);
     }
     count_ = t.used;
+    // `layer` holds the positions at the table's depth: the sieve takes their children.
+    const std::size_t sieveBytes = SieveBytesFor(n);
+    if (sieveBytes > 0 && !layer.empty()) {
+        t.sieveBlocks = sieveBytes / 64;
+        t.sieve.assign(t.sieveBlocks * 8, 0);
+        // A board's children at a time: their blocks are fetched while the keys of the
+        // others are made, which is most of the time the sieve takes to build.
+        std::vector<std::uint64_t> hashes;
+        for (const Key& k : layer) {
+            const Board b = BoardOf(k, n);
+            StepsOf(b, g, fixedRules, steps);
+            hashes.clear();
+            for (const Step& s : steps) {
+                Board child = b;
+                Apply(child, n, s);
+                for (int x = 0; x < 2; ++x) {
+                    const std::uint64_t h = t.sieveHash(KeyOf(child, n));
+                    __builtin_prefetch(&t.sieve[t.sieveBlock(h) * 8], 1);
+                    hashes.push_back(h);
+                    Exchange(child, n);
+                }
+            }
+            for (std::uint64_t h : hashes)
+                t.sieveAdd(h);
+        }
+    }
     buildSeconds_ = std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
@@ -492,7 +584,25 @@ NearGoalTable::~NearGoalTable() = default;
 
 std::size_t NearGoalTable::bytes() const
 {
-    return impl_->keys.capacity() * sizeof(std::uint64_t) + impl_->depths.capacity();
+    return impl_->keys.capacity() * sizeof(std::uint64_t) + impl_->depths.capacity() +
+           impl_->sieve.capacity() * sizeof(std::uint64_t);
+}
+
+int NearGoalTable::lowerBound(const Matrix& normalised) const
+{
+    const int n = static_cast<int>(normalised.size());
+    if (n != impl_->n || depth_ == 0)
+        return 0;
+    int exact = -1;
+    return impl_->bound(KeyOf(FromMatrix(normalised), n), depth_, exact);
+}
+
+double NearGoalTable::sieveFill() const
+{
+    std::size_t set = 0;
+    for (std::uint64_t w : impl_->sieve)
+        set += static_cast<std::size_t>(__builtin_popcountll(w));
+    return impl_->sieve.empty() ? 0.0 : static_cast<double>(set) / (64.0 * impl_->sieve.size());
 }
 
 int NearGoalTable::distance(const Matrix& normalised) const
@@ -690,7 +800,7 @@ class Search {
   public:
     Search(const Geometry& g, const NearGoalTable* table, bool fixedRules, const Limits& limits)
         : g_(g), n_(g.n), table_(table), fixed_(fixedRules), limits_(limits),
-          deadline_(Clock::now() + limits.budget)
+          deadline_(ThreadCpuTime() + limits.budget)
     {
         depth_ = table_ ? table_->depth() : 0;
         buffers_.resize(MaxDepth);
@@ -709,9 +819,11 @@ class Search {
     int h(const Board& b, int& exact) const
     {
         // The line bound does not hold with the exchange free (it swaps a whole row with
-        // a whole column), so beyond the table all that is known is its depth.
-        exact = tableDistance(b);
-        return exact >= 0 ? exact : depth_ + 1;
+        // a whole column), so beyond the table all that is known is its depth and sieve.
+        exact = -1;
+        if (!table_ || depth_ == 0)
+            return 0;
+        return table_->impl().bound(KeyOf(b, n_), depth_, exact);
     }
 
     // Follows the table down to a solved board: d steps.
@@ -779,7 +891,7 @@ class Search {
     {
         if ((++nodes_ & 1023) != 0)
             return stopped_;
-        if ((limits_.stop && limits_.stop->load()) || Clock::now() > deadline_)
+        if ((limits_.stop && limits_.stop->load()) || ThreadCpuTime() > deadline_)
             stopped_ = true;
         return stopped_;
     }
@@ -850,7 +962,7 @@ class Search {
     const NearGoalTable* table_;
     bool fixed_;
     Limits limits_;
-    Clock::time_point deadline_;
+    std::chrono::nanoseconds deadline_; // of the thread's processor time
     int depth_ = 0;
     bool stopped_ = false;
     std::uint64_t nodes_ = 0;
@@ -991,6 +1103,13 @@ bool ToSteps(const Matrix& start, const std::vector<Move>& moves, bool fixedRule
 
 } // namespace
 
+std::chrono::nanoseconds ThreadCpuTime()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
+
 int LineBound(const Matrix& normalised)
 {
     const int n = static_cast<int>(normalised.size());
@@ -1122,21 +1241,47 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
     const bool fixedRules = gameType == TypeFixed;
     const Geometry& g = GeometryOf(n);
     std::vector<Step> steps;
+    // One move from a win needs no table, which may take seconds to build: every move is
+    // tried (after the exchange too), and one that wins is the shortest way.
+    {
+        Board variant = FromMatrix(normalise(board));
+        for (int x = 0; x < 2; ++x) {
+            if (x == 1)
+                Exchange(variant, n);
+            StepsOf(variant, g, fixedRules, steps);
+            for (const Step& s : steps) {
+                Board child = variant;
+                Apply(child, n, s);
+                if (!SolvedBoard(child, g))
+                    continue;
+                std::vector<Step> way;
+                if (x == 1)
+                    way.push_back(Step{Op::Exchange, 0, 0});
+                way.push_back(s);
+                plan.moves = BoardMoves(way, board, false);
+                plan.length = CountedMoves(plan.moves);
+                plan.proven = true;
+                plan.lowerBound = plan.length;
+                plan.improved = CountedMoves(known) > plan.length;
+                return plan;
+            }
+        }
+    }
     if (!ToSteps(board, known, fixedRules, g, steps))
         ToSteps(board, PathByPathPlan(board, MakeGoalBoard(static_cast<unsigned>(n)), gameType),
                 fixedRules, g, steps);
     const auto table = NearGoalTable::For(n, fixedRules);
-    Search search(g, table.get(), fixedRules, limits);
+    Search near(g, table.get(), fixedRules, limits);
     // The plan given may pass close to the goal earlier than it ends: cut it there.
     {
         Board b = FromMatrix(normalise(board));
         int used = 0;
         const int length = StepCount(steps);
         for (std::size_t i = 0; i <= steps.size(); ++i) {
-            const int d = search.tableDistance(b);
+            const int d = near.tableDistance(b);
             if (d >= 0 && used + d < length) {
                 steps.resize(i);
-                search.descend(b, d, steps);
+                near.descend(b, d, steps);
                 plan.improved = true;
                 break;
             }
@@ -1146,12 +1291,55 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
             used += steps[i].op == Op::Exchange ? 0 : 1;
         }
     }
+    const Board root = FromMatrix(normalise(board));
+    // Where a search from the position cannot reach the end of the plan (7x7), or the
+    // plan stands in for each slide of a locked line by N-1 slides (FIXED), a shorter way
+    // is looked for from the boards the plan passes, the last first: short searches that
+    // mend its end, while a share of the budget lasts.
+    Limits rootLimits = limits;
+    if (n == 7 || fixedRules) {
+        const auto share = n == 7 ? limits.budget / 2 : limits.budget / 8;
+        const auto end =
+            ThreadCpuTime() + std::chrono::duration_cast<std::chrono::nanoseconds>(share);
+        std::vector<Board> boards{root};
+        auto replay = [&]() {
+            boards.assign(1, root);
+            for (const Step& st : steps) {
+                Board next = boards.back();
+                Apply(next, n, st);
+                boards.push_back(next);
+            }
+        };
+        replay();
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            const int left = StepCount(
+                std::vector<Step>(steps.begin() + static_cast<std::ptrdiff_t>(i), steps.end()));
+            if (left < 2 || steps[i].op == Op::Exchange)
+                continue;
+            Limits window = limits;
+            window.budget = end - ThreadCpuTime();
+            if (window.budget <= Clock::duration::zero())
+                break;
+            Search mend(g, table.get(), fixedRules, window);
+            std::vector<Step> shorter;
+            int provedHere = 0;
+            if (mend.run(boards[i], left, shorter, provedHere)) {
+                steps.resize(i);
+                steps.insert(steps.end(), shorter.begin(), shorter.end());
+                replay();
+                plan.improved = true;
+            } else if (mend.stopped()) {
+                break;
+            }
+        }
+        rootLimits.budget = limits.budget - share;
+    }
     plan.moves = BoardMoves(steps, board, false);
     plan.length = CountedMoves(plan.moves);
 
     std::vector<Step> solution;
     int proved = 0;
-    const Board root = FromMatrix(normalise(board));
+    Search search(g, table.get(), fixedRules, rootLimits);
     if (search.run(root, plan.length, solution, proved)) {
         plan.moves = BoardMoves(solution, board, false);
         plan.length = CountedMoves(plan.moves);

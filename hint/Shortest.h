@@ -45,8 +45,18 @@ class NearGoalTable {
     // The depth it covers for that side (0 for sides without a table).
     static int DepthFor(int n);
 
+    // The bytes of the sieve that rules out, for most positions beyond the table, one
+    // more move (0: none).
+    static std::size_t SieveBytesFor(int n);
+
     // The exact distance of the normalised board, or -1 when it is more than depth().
     int distance(const Matrix& normalised) const;
+    // A lower bound on the distance (with the exchange free): exact within depth(), else
+    // depth() + 1, or depth() + 2 where the sieve shows the board is not one move beyond.
+    int lowerBound(const Matrix& normalised) const;
+    // The share of the sieve's bits set (the chance a board beyond passes it is about
+    // this to the sixth).
+    double sieveFill() const;
     int depth() const { return depth_; }
     std::size_t positions() const { return count_; }
     std::size_t bytes() const;
@@ -73,7 +83,12 @@ struct Plan {
     bool improved = false; // the search found a shorter way than the plan it was given
 };
 
+// The processor time the calling thread has used. The planning budget counts it, so a
+// plan (and the par it gives) is as good on a busy machine as on a quiet one, only later.
+std::chrono::nanoseconds ThreadCpuTime();
+
 struct Limits {
+    // Processor time of the planning thread, not wall-clock time.
     std::chrono::steady_clock::duration budget = std::chrono::seconds(1);
     const std::atomic<bool>* stop = nullptr;
 };

@@ -27,6 +27,7 @@ class ShortestPlanner {
         unsigned long generation = 0;
     };
 
+    // The budget is processor time of the worker (see Limits).
     explicit ShortestPlanner(std::chrono::steady_clock::duration budget = std::chrono::seconds(1));
     ~ShortestPlanner();
     ShortestPlanner(const ShortestPlanner&) = delete;

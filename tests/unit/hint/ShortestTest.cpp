@@ -237,6 +237,64 @@ TEST(ShortestTable, MatchesAPlainSearchNearTheGoalOnLargerBoards)
     }
 }
 
+// Beyond its exact depth the table's sieve rules out one more move: every board one move
+// beyond must pass it, or the planner would claim plans shortest that are not. Boards two
+// moves from a sample of those one move short of the depth, by the player's moves and the
+// exchange, are within depth + 1 moves.
+TEST(ShortestTable, ItsSieveLetsThroughEveryBoardOneMoveBeyondTheDepth)
+{
+    for (int n : {5, 7})
+        for (bool fixedRules : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (fixedRules ? " fixed" : " basic"));
+            const auto table = NearGoalTable::For(n, fixedRules);
+            const int depth = table->depth();
+            ASSERT_GT(NearGoalTable::SieveBytesFor(n), 0u);
+            const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+            const auto dist = plainDistances({goal}, fixedRules, depth - 1, renamedKeyOf, true);
+            const int stride = n == 5 ? 97 : 7;
+            long checked = 0;
+            int index = 0;
+            auto withExchange = [](Matrix b, auto f) {
+                f(b);
+                ApplyMove(b, Move::Exchange());
+                f(hint::normalise(b));
+            };
+            for (const auto& [key, d] : dist) {
+                if (d != depth - 1 || index++ % stride != 0)
+                    continue;
+                const Matrix b = fromKey(key, n);
+                for (const Move& m1 : playerMoves(b, fixedRules)) {
+                    Matrix c1 = b;
+                    ApplyMove(c1, m1);
+                    withExchange(hint::normalise(c1), [&](const Matrix& x1) {
+                        ASSERT_LE(table->lowerBound(x1), depth) << keyOf(x1);
+                        for (const Move& m2 : playerMoves(x1, fixedRules)) {
+                            Matrix c2 = x1;
+                            ApplyMove(c2, m2);
+                            withExchange(hint::normalise(c2), [&](const Matrix& x2) {
+                                ++checked;
+                                ASSERT_LE(table->lowerBound(x2), depth + 1) << keyOf(x2);
+                            });
+                        }
+                    });
+                }
+            }
+            EXPECT_GT(checked, 50000);
+            // And it has teeth: a dealt board is mostly shown to be two moves beyond.
+            std::mt19937 rng(3);
+            int ruledOut = 0;
+            for (int i = 0; i < 20; ++i) {
+                std::uniform_int_distribution<int> any(0, n - 1);
+                Matrix b = goal;
+                for (int k = 0; k < 2 * n; ++k)
+                    ApplyMove(b, k % 2 ? Move::Column(any(rng), any(rng) + 1)
+                                       : Move::Row(any(rng), any(rng) + 1));
+                ruledOut += table->lowerBound(hint::normalise(b)) == depth + 2;
+            }
+            EXPECT_GE(ruledOut, 10);
+        }
+}
+
 // A deal as the game makes it: 2N random shifts from the goal, or in zen games the
 // goal's codes shuffled over the paths and the torus shifted.
 struct Deal {
@@ -349,6 +407,31 @@ TEST(ShortestPlan, SolvesDealsWithinTheRulesOfEachType)
                     EXPECT_EQ(plan.length, exact.at(keyOf(hint::normalise(d.board))));
                 }
             }
+}
+
+TEST(ShortestPlan, OneMoveFromAWinIsOneProvenMove)
+{
+    // The last move of a win: an off-centre slide, a slide of the yin-yang's row (not in
+    // FIXED games), and one that needs the exchange first. (A path move carries a solved
+    // board onto a solved board, so it is never the one move left.)
+    for (int n : {5, 7})
+        for (int type : {TypeBasic, TypeFixed, TypeHidden}) {
+            const Matrix goal = MakeGoalBoard(static_cast<unsigned>(n));
+            std::vector<std::vector<Move>> undo{{Move::Row(0, 1)}, {Move::Column(n - 1, 2)}};
+            if (type != TypeFixed)
+                undo.push_back({Move::Row(n / 2, 1)});
+            undo.push_back({Move::Row(1, 2), Move::Exchange()});
+            for (const auto& moves : undo) {
+                Matrix b = goal;
+                for (const Move& m : moves)
+                    ApplyMove(b, m);
+                SCOPED_TRACE(std::to_string(n) + " type " + std::to_string(type) + " " + keyOf(b));
+                const Plan plan = PlanShortest(b, type, {}, Limits{});
+                expectPlayable(b, type, plan);
+                EXPECT_EQ(plan.length, 1);
+                EXPECT_TRUE(plan.proven);
+            }
+        }
 }
 
 TEST(ShortestPlan, ZenPlansMatchAPlainSearchOverZenMoves)
