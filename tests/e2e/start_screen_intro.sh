@@ -8,19 +8,22 @@ SS_NAME=ABCDEFGH gs_seed_one_move_from_win
 e2e_start game
 pid=${E2E_PID[game]}
 ss_wait_dialog "$pid" start
-shown=$(date +%s%N)
 sleep 0.6
 ss_shot "$E2E_WORK/video.png"
 gs_changed "$E2E_WORK/ss-wait.png" "$E2E_WORK/video.png" 0 0 "$SS_W" "$SS_H" ||
     e2e_fail "the intro shows a still picture"
 
 # The keys count during the intro (the ninth is dropped), the choices do not. The intro
-# lasts over six seconds: this normally happens well within it, but on a machine so busy
-# that it did not, the intro may be over and the choice would rightly react.
+# lasts over six seconds from the window's first frame: this normally happens well within
+# it, but on a machine so busy that it did not, the intro may be over and the choice would
+# rightly react. The time is counted from the program's start, before any frame (a busy
+# machine finds the window late, so the time since it was found says too little).
 read -r x y <<<"$(ss_point start torus:)"
 xdotool mousemove "$x" "$y"
 e2e_type abcdefghi
-if (($(date +%s%N) - shown < 5000000000)); then
+ran_ms=$(awk -v hz="$(getconf CLK_TCK)" 'NR == FNR { start = $22; next }
+    { printf "%d", ($1 - start / hz) * 1000 }' "/proc/$pid/stat" /proc/uptime)
+if ((ran_ms < 5000)); then
     ss_inert "$pid" last "last game reacts during the intro"
 else
     echo "note: the machine was too slow to try the choices within the intro" >&2
