@@ -61,7 +61,6 @@ struct Colour {
 // Entry 0 is the colour under the tiles; tile code c uses entry c mod size.
 using ColourTable = std::vector<Colour>;
 
-// Modulo that is never negative, for torus indices.
 // Truncates toward zero into the int range (absurd stored totals must not overflow); NaN
 // gives 0.
 inline int TruncToInt(double v)
@@ -75,6 +74,7 @@ inline int TruncToInt(double v)
     return static_cast<int>(v);
 }
 
+// Modulo that is never negative, for torus indices.
 inline int WrapIndex(int i, int n)
 {
     if (n <= 0)
