@@ -517,8 +517,13 @@ std::size_t NearGoalTable::SieveBytesFor(int n)
     }
 }
 
-NearGoalTable::NearGoalTable(int n, bool fixedRules) : impl_(std::make_unique<Impl>())
+NearGoalTable::NearGoalTable(int n, bool fixedRules, const std::atomic<bool>* stop)
+    : impl_(std::make_unique<Impl>())
 {
+    auto stopped = [&] {
+        abandoned_ = abandoned_ || (stop != nullptr && stop->load(std::memory_order_relaxed));
+        return abandoned_;
+    };
     const auto begin = Clock::now();
     Impl& t = *impl_;
     t.n = n;
@@ -535,6 +540,8 @@ NearGoalTable::NearGoalTable(int n, bool fixedRules) : impl_(std::make_unique<Im
     for (int d = 1; d <= depth_ && !layer.empty(); ++d) {
         std::vector<Key> next;
         for (const Key& k : layer) {
+            if (stopped())
+                return;
             const Board b = BoardOf(k, n);
             StepsOf(b, g, fixedRules, steps);
             for (const Step& s : steps) {
@@ -560,6 +567,8 @@ NearGoalTable::NearGoalTable(int n, bool fixedRules) : impl_(std::make_unique<Im
         // others are made, which is most of the time the sieve takes to build.
         std::vector<std::uint64_t> hashes;
         for (const Key& k : layer) {
+            if (stopped())
+                return;
             const Board b = BoardOf(k, n);
             StepsOf(b, g, fixedRules, steps);
             hashes.clear();
@@ -613,20 +622,26 @@ int NearGoalTable::distance(const Matrix& normalised) const
     return impl_->find(KeyOf(FromMatrix(normalised), n));
 }
 
-std::shared_ptr<const NearGoalTable> NearGoalTable::For(int n, bool fixedRules)
+std::shared_ptr<const NearGoalTable> NearGoalTable::For(int n, bool fixedRules,
+                                                        const std::atomic<bool>* stop)
 {
     static std::mutex mutex;
     static std::map<std::pair<int, bool>, std::shared_ptr<const NearGoalTable>> cache;
     std::lock_guard lock(mutex);
     auto& t = cache[{n, fixedRules}];
     if (!t) {
+        if (stop != nullptr && stop->load())
+            return nullptr;
         // One side's tables at a time: a game of another size lets the others go.
         for (auto it = cache.begin(); it != cache.end();)
             if (it->first.first != n && it->second)
                 it = cache.erase(it);
             else
                 ++it;
-        t = std::make_shared<const NearGoalTable>(n, fixedRules);
+        auto built = std::make_shared<const NearGoalTable>(n, fixedRules, stop);
+        if (built->abandoned())
+            return nullptr;
+        t = std::move(built);
     }
     return t;
 }
@@ -1270,7 +1285,9 @@ Plan PlanShortest(const Matrix& board, int gameType, std::vector<Move> known, co
     if (!ToSteps(board, known, fixedRules, g, steps))
         ToSteps(board, PathByPathPlan(board, MakeGoalBoard(static_cast<unsigned>(n)), gameType),
                 fixedRules, g, steps);
-    const auto table = NearGoalTable::For(n, fixedRules);
+    // None when the plan was stopped while the table was built: the search below then
+    // stops at once and the plan stays the one known.
+    const auto table = NearGoalTable::For(n, fixedRules, limits.stop);
     Search near(g, table.get(), fixedRules, limits);
     // The plan given may pass close to the goal earlier than it ends: cut it there.
     {

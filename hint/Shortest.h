@@ -41,7 +41,10 @@ int CountedMoves(const std::vector<Move>& moves);
 // by the thread that asks, shared by everyone after.
 class NearGoalTable {
   public:
-    static std::shared_ptr<const NearGoalTable> For(int n, bool fixedRules);
+    // A stop raised while the table is built abandons it (it is built again on the next
+    // call) and gives none: a plan cancelled, or a program ending, does not wait for it.
+    static std::shared_ptr<const NearGoalTable> For(int n, bool fixedRules,
+                                                    const std::atomic<bool>* stop = nullptr);
     // The depth it covers for that side (0 for sides without a table).
     static int DepthFor(int n);
 
@@ -63,7 +66,9 @@ class NearGoalTable {
     double buildSeconds() const { return buildSeconds_; }
 
     struct Impl;
-    NearGoalTable(int n, bool fixedRules);
+    NearGoalTable(int n, bool fixedRules, const std::atomic<bool>* stop = nullptr);
+    // The build was stopped: the table holds only part of what it should.
+    bool abandoned() const { return abandoned_; }
     ~NearGoalTable();
     const Impl& impl() const { return *impl_; }
 
@@ -72,6 +77,7 @@ class NearGoalTable {
     int depth_ = 0;
     std::size_t count_ = 0;
     double buildSeconds_ = 0;
+    bool abandoned_ = false;
 };
 
 struct Plan {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <numeric>
@@ -241,6 +242,24 @@ TEST(ShortestTable, MatchesAPlainSearchNearTheGoalOnLargerBoards)
 // beyond must pass it, or the planner would claim plans shortest that are not. Boards two
 // moves from a sample of those one move short of the depth, by the player's moves and the
 // exchange, are within depth + 1 moves.
+// A plan cancelled, or a program ending, while a table is built must not wait for the
+// build: the stop abandons it, nothing half-built is kept, and the next call builds it whole.
+TEST(ShortestTable, AStopAbandonsTheBuildAndTheNextCallBuildsItWhole)
+{
+    std::atomic<bool> stop{true};
+    const NearGoalTable stopped(7, false, &stop);
+    EXPECT_TRUE(stopped.abandoned());
+    EXPECT_LT(stopped.positions(), 23689u);
+    EXPECT_EQ(NearGoalTable::For(7, false, &stop), nullptr);
+
+    const auto whole = NearGoalTable::For(7, false);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FALSE(whole->abandoned());
+    EXPECT_EQ(whole->positions(), 23689u);
+    // Built once, the table is shared, stop or no stop.
+    EXPECT_EQ(NearGoalTable::For(7, false, &stop), whole);
+}
+
 TEST(ShortestTable, ItsSieveLetsThroughEveryBoardOneMoveBeyondTheDepth)
 {
     for (int n : {5, 7})
