@@ -136,8 +136,8 @@ void FitLayoutToScreen(LayoutMap& map, bool fullScreen, int workAreaWidth, int w
                               static_cast<double>(workAreaHeight) / background.height);
     canvas.width = ScaleTruncated(background.width, k);
     canvas.height = ScaleTruncated(background.height, k);
-    canvas.x = (workAreaWidth - canvas.width) / 2;
-    canvas.y = (workAreaHeight - canvas.height) / 2;
+    canvas.x = static_cast<int>((static_cast<long long>(workAreaWidth) - canvas.width) / 2);
+    canvas.y = static_cast<int>((static_cast<long long>(workAreaHeight) - canvas.height) / 2);
     for (auto& [key, rect] : map) {
         rect.x = ScaleTruncated(rect.x, k);
         rect.y = ScaleTruncated(rect.y, k);

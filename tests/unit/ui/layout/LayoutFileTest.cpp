@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -116,6 +118,23 @@ TEST(FitLayout, CentresTheBackgroundInAWindow)
     map["background:"] = Rect(0, 0, 1025, 741);
     FitLayoutToScreen(map, false, 1024, 738);
     EXPECT_EQ(map["background:"], Rect(0, -1, 1025, 741));
+}
+
+// A damaged file may give any background size: fitting it to the full screen must not
+// overflow (the sanitizer build fails on it), and the screen still gets its background.
+TEST(FitLayout, FullScreenTakesAnyBackgroundSize)
+{
+    const LayoutRect sizes[] = {Rect(0, 0, -2147, INT_MAX), Rect(0, 0, INT_MIN, 1),
+                                Rect(0, 0, 1, INT_MIN), Rect(0, 0, INT_MAX, INT_MAX)};
+    for (const LayoutRect& size : sizes) {
+        for (const auto& [w, h] : {std::pair{1024, 738}, std::pair{561, 300}}) {
+            LayoutMap map;
+            map["background:"] = size;
+            map["frame:"] = Rect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
+            FitLayoutToScreen(map, true, w, h);
+            EXPECT_EQ(map["background:"], Rect(0, 0, w, h));
+        }
+    }
 }
 
 // Full screen grows the design by one factor, as far as the work area allows, and centres
