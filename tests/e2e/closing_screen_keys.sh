@@ -13,28 +13,7 @@ for key in Escape Return space ctrl+q; do
     # keys to the window under the pointer until a window takes the focus).
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"
-    # h asks for a hint; once it has traced its move, h plays it. The shortest way may
-    # begin with the exchange of the yin-yang's row and column, which counts no move: the
-    # hint that follows it is played too.
-    e2e_key h
-    mark=0
-    for _ in 1 2 3 4; do
-        for _ in $(seq 100); do
-            hint=$(gs_hint_on_show "$E2E_WORK/game.err" "$mark")
-            [ -n "$hint" ] && break
-            sleep 0.1
-        done
-        mark=$(stat -c %s "$E2E_WORK/game.err")
-        # No hint shown (yet): h asks again.
-        e2e_key h
-        [ -n "$hint" ] && [[ $hint != *"(0,0) --> (0,0)"* ]] && break
-    done
-    # The move has ended once the game saves it by itself, a few seconds later.
-    for _ in $(seq 150); do
-        [ "$(gs_saved_moves)" = 1 ] && break
-        sleep 0.1
-    done
-    [ "$(gs_saved_moves)" = 1 ] || e2e_fail "h, h played no move (last hint: $hint)"
+    gs_key_hint_move 1
     e2e_key ctrl+q
     ss_wait_dialog "$pid" end
     # Off every window: the screen has the focus by itself.

@@ -13,18 +13,7 @@ one_move()
 {
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"
-    # h asks for a hint; once it has traced its move, h plays it.
-    e2e_key h
-    for _ in $(seq 100); do
-        [ -n "$(gs_hint_on_show "$E2E_WORK/game.err" 0)" ] && break
-        sleep 0.1
-    done
-    e2e_key h
-    for _ in $(seq 150); do
-        [ "$(gs_saved_moves)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "h, h played no move"
+    gs_key_hint_move "$1"
 }
 
 ends_saved()

@@ -235,6 +235,33 @@ gs_saved_board()
 gs_saved_moves() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 5)); }
 gs_saved_type() { local n=${1:-$GS_N}; gs_saved_field $((3 * n * n + 6)); }
 
+# Plays one move by the keys alone: h asks for a hint, and once it has traced its move, h
+# plays it. The shortest way may begin with the exchange of the yin-yang's row and column,
+# which counts no move: the hint that follows it is played too. Done once the game has
+# saved the move by itself (MOVES in all, a few seconds later); fails otherwise. The
+# keys go to the focused window.
+gs_key_hint_move()
+{
+    local moves=$1 errfile=$E2E_WORK/game.err mark=0 hint=""
+    e2e_key h
+    for _ in 1 2 3 4; do
+        for _ in $(seq 100); do
+            hint=$(gs_hint_on_show "$errfile" "$mark")
+            [ -n "$hint" ] && break
+            sleep 0.1
+        done
+        mark=$(stat -c %s "$errfile")
+        # No hint shown (yet): h asks again.
+        e2e_key h
+        [ -n "$hint" ] && [[ $hint != *"(0,0) --> (0,0)"* ]] && break
+    done
+    for _ in $(seq 150); do
+        [ "$(gs_saved_moves)" = "$moves" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "h, h played no move (last hint: $hint)"
+}
+
 # Drags X0,Y0 to X1,Y1 and waits until the periodic save holds one move more than before
 # (within 10 s); a loaded machine may drop a drag made while the window was still busy, so
 # it is made once more. Fails when neither counted.
