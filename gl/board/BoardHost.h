@@ -8,6 +8,8 @@ class BoardHost {
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual bool HasCapture() const = 0;
+    // Whether the pointer is over the board canvas now.
+    virtual bool PointerInside() const = 0;
     // Repaints the board canvas.
     virtual void RefreshCanvas() = 0;
     // Repaints the top-level window, erasing its background.

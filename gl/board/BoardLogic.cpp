@@ -673,6 +673,11 @@ void BoardLogic::OnLeftUp(int x, int y)
         return;
     if (host_.HasCapture())
         host_.ReleaseMouse();
+    // The pointer may have left while captured (a drag released outside, or a busy machine
+    // handling the release after the pointer had gone): the leave went unheeded then, and
+    // none follows the capture's end, so the hovered tile would wobble on for ever.
+    if (!host_.PointerInside() && hoverRow >= 0)
+        ForgetHover();
     // The release of the double click that started a spin, or any during it: the spin's
     // exchange may have won the game, whose screen waits for a click of its own.
     if (SpinInProgress())

@@ -17,6 +17,7 @@
 #include <wx/config.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <GL/gl.h>
 
@@ -39,6 +40,10 @@ class GLWin::Host : public BoardHost {
             canvas_.ReleaseMouse();
     }
     bool HasCapture() const override { return canvas_.HasCapture(); }
+    bool PointerInside() const override
+    {
+        return canvas_.GetClientRect().Contains(canvas_.ScreenToClient(wxGetMousePosition()));
+    }
     void RefreshCanvas() override { canvas_.Refresh(false); }
     void RefreshTopWindow() override { canvas_.RefreshTopWindow(); }
     void UpdateTopWindowUI() override

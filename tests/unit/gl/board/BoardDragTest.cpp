@@ -376,6 +376,35 @@ TEST_F(BoardTest, SpinShowsAnExchangeTheGameHasMade)
     EXPECT_EQ(logic->interactionState, Idle);
 }
 
+// The pointer left the canvas while it was captured (a drag released outside it, or a busy
+// machine handling the release late), so its leave went unheeded: the release forgets the
+// hovered tile, which would otherwise wobble, and the board repaint, for ever.
+TEST_F(BoardTest, AReleaseWithThePointerGoneForgetsTheHoveredTile)
+{
+    Deal(5, TypeBasic);
+    const Cell yy = logic->YinYang();
+    const Cell p = OffLines();
+    for (const Cell& at : {yy, p}) {
+        logic->OnMotion(X(at.col), Y(at.row), false);
+        ASSERT_EQ(logic->hoverRow, at.row);
+        if (at == yy) // the double click that spins the yin-yang
+            logic->OnLeftDoubleClick(X(at.col), Y(at.row));
+        else
+            logic->OnLeftDown(X(at.col), Y(at.row));
+        logic->OnLeaveWindow(); // captured: ignored
+        EXPECT_EQ(logic->hoverRow, at.row);
+        host.pointerInside = false;
+        logic->OnLeftUp(X(at.col) + 1000, Y(at.row));
+        EXPECT_EQ(logic->hoverRow, -1) << at.row << ' ' << at.col;
+        EXPECT_TRUE(logic->markedCells.empty());
+        clock.now += 5000; // the spin and the slide are over
+        board_effects::Tick(*logic);
+        clock.now += 2000;
+        EXPECT_FALSE(board_effects::Tick(*logic).animating) << "the board comes to rest";
+        host.pointerInside = true;
+    }
+}
+
 // An exchange that completes the board (in a zen game, where it trades the codes of the
 // yin-yang's row and column) wins at once; the release of its double click does not take
 // the win screen away, a click after the spin does.

@@ -20,12 +20,14 @@ class RecordingBoardHost : public BoardHost {
     void CaptureMouse() override { captured = true; }
     void ReleaseMouse() override { captured = false; }
     bool HasCapture() const override { return captured; }
+    bool PointerInside() const override { return pointerInside; }
     void RefreshCanvas() override { ++canvasRefreshes; }
     void RefreshTopWindow() override { ++topRefreshes; }
     void UpdateTopWindowUI() override {}
     void PostCommand(int id) override { posted.push_back(id); }
     void KeepMusicPlaying() override { ++musicChecks; }
     bool captured = false;
+    bool pointerInside = true;
     int canvasRefreshes = 0;
     int topRefreshes = 0;
     int musicChecks = 0;
