@@ -22,6 +22,7 @@
 #include "PrivateDataFolder.h"
 #include "RefreshWithChildren.h"
 #include "ShippedDataFiles.h"
+#include "Shortest.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
 #include "StoreLock.h"
@@ -33,6 +34,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
 
 #include <cfenv>
 #include <csignal>
@@ -138,6 +140,12 @@ bool DravoApp::OnInit()
     executableFolder_ = ExecutableFolder::Find(argc > 0 ? argv[0].utf8_string() : std::string());
     installedDataFolder_ = InstalledDataFolder::Find();
     config_ = OpenConfigStore(instanceLock_.get());
+    // The shortest-hint planner's tables take seconds to build: they are kept in the
+    // player's cache folder ($XDG_CACHE_HOME, by default ~/.cache) for the next run.
+    if (const std::filesystem::path cache =
+            wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache).utf8_string();
+        cache.is_absolute())
+        hint::shortest::NearGoalTable::KeepIn(cache / "dravo-game");
     storeReport_ = std::make_unique<ConfigStoreReport>(*config_, messages_);
     storeReport_->AtStart();
     game_ = std::make_unique<Game>(*this, clock_, random_, *config_);

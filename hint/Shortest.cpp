@@ -11,13 +11,20 @@
 #include "ZenPrvaStaza.h"
 #include "ZenZadnjaStaza.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -622,6 +629,224 @@ int NearGoalTable::distance(const Matrix& normalised) const
     return impl_->find(KeyOf(FromMatrix(normalised), n));
 }
 
+NearGoalTable::NearGoalTable(std::unique_ptr<Impl> kept, int depth, double readSeconds)
+    : impl_(std::move(kept)), depth_(depth), count_(impl_->used), buildSeconds_(readSeconds),
+      readBack_(true)
+{
+}
+
+// --- kept tables: built once, read back by later runs --------------------------------
+
+namespace {
+
+// A kept file: this header, then the keys, the depths and the sieve as they lie in memory
+// (the files stay on the machine that wrote them).
+struct KeptHeader {
+    char magic[8];
+    std::uint64_t fingerprint;
+    std::uint64_t slots;
+    std::uint64_t used;
+    std::uint64_t sieveWords;
+    std::uint64_t checksum;
+};
+static_assert(std::is_trivially_copyable_v<KeptHeader> && sizeof(KeptHeader) == 48);
+constexpr char KeptMagic[8] = {'D', 'R', 'V', 'N', 'G', 'T', 'B', 'L'};
+// Raised whenever what a table holds or how it lies in its file changes in a way the
+// fingerprint below would not notice.
+constexpr std::uint64_t KeptFormat = 1;
+
+std::mutex keptMutex;
+std::filesystem::path keptFolder;
+
+std::filesystem::path KeptFolder()
+{
+    std::lock_guard lock(keptMutex);
+    return keptFolder;
+}
+
+std::string KeptName(int n, bool fixedRules)
+{
+    return "near-goal-" + std::to_string(n) + (fixedRules ? "-fixed" : "-basic") + ".table";
+}
+
+// What the code that reads a table must agree on with the code that made it: the sizes,
+// and how the boards next to the goal are keyed and hashed.
+std::uint64_t Fingerprint(int n, bool fixedRules)
+{
+    NearGoalTable::Impl probe;
+    probe.n = n;
+    probe.words = n <= 5 ? 1 : KeyWords;
+    std::uint64_t h = Mix(KeptFormat ^ static_cast<std::uint64_t>(n) << 8 ^
+                          static_cast<std::uint64_t>(fixedRules) << 16 ^
+                          static_cast<std::uint64_t>(NearGoalTable::DepthFor(n)) << 24 ^
+                          static_cast<std::uint64_t>(probe.words) << 32);
+    h = Mix(h ^ NearGoalTable::SieveBytesFor(n));
+    const Board goal = FromMatrix(MakeGoalBoard(static_cast<unsigned>(n)));
+    std::vector<Step> steps;
+    StepsOf(goal, GeometryOf(n), fixedRules, steps);
+    h = Mix(h ^ steps.size());
+    for (const Step& s : steps) {
+        Board child = goal;
+        Apply(child, n, s);
+        for (int x = 0; x < 2; ++x) {
+            const Key k = KeyOf(child, n);
+            h = Mix(h ^ NearGoalTable::Impl::hashOf(k, probe.words));
+            h = Mix(h ^ probe.sieveHash(k));
+            Exchange(child, n);
+        }
+    }
+    return h;
+}
+
+std::uint64_t Checksum(const NearGoalTable::Impl& t)
+{
+    std::uint64_t h = 0x243f6a8885a308d3ULL;
+    const auto add = [&h](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + i, 8);
+            h = ((h ^ w) * 0x100000001b3ULL);
+            h ^= h >> 29;
+        }
+        for (; i < bytes; ++i)
+            h = (h ^ p[i]) * 0x100000001b3ULL;
+        h = Mix(h ^ bytes);
+    };
+    add(t.keys.data(), t.keys.size() * sizeof(std::uint64_t));
+    add(t.depths.data(), t.depths.size());
+    add(t.sieve.data(), t.sieve.size() * sizeof(std::uint64_t));
+    return h;
+}
+
+bool ReadAll(int fd, void* data, std::size_t bytes)
+{
+    auto* p = static_cast<char*>(data);
+    while (bytes > 0) {
+        const ssize_t got = ::read(fd, p, bytes);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        p += got;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t bytes)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (bytes > 0) {
+        const ssize_t put = ::write(fd, p, bytes);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        p += put;
+        bytes -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The kept table of that side, or none when there is no whole file made by this code.
+std::shared_ptr<const NearGoalTable> ReadKept(const std::filesystem::path& folder, int n,
+                                              bool fixedRules)
+{
+    const auto begin = Clock::now();
+    Fd file{::open((folder / KeptName(n, fixedRules)).c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat st {};
+    KeptHeader header{};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !ReadAll(file.fd, &header, sizeof header) ||
+        std::memcmp(header.magic, KeptMagic, sizeof KeptMagic) != 0 ||
+        header.fingerprint != Fingerprint(n, fixedRules))
+        return nullptr;
+    auto t = std::make_unique<NearGoalTable::Impl>();
+    t->n = n;
+    t->words = n <= 5 ? 1 : KeyWords;
+    const std::uint64_t words = static_cast<std::uint64_t>(t->words);
+    const std::uint64_t sieveWords = NearGoalTable::SieveBytesFor(n) / 64 * 8;
+    // Sizes that cannot come from a build are refused before anything is allocated.
+    const bool sized = header.slots >= 1024 && header.slots <= (std::uint64_t{1} << 28) &&
+                       (header.slots & (header.slots - 1)) == 0 && header.used > 0 &&
+                       header.used * 10 <= header.slots * 7 &&
+                       (header.sieveWords == sieveWords || header.sieveWords == 0);
+    if (!sized || static_cast<std::uint64_t>(st.st_size) !=
+                      sizeof header + header.slots * (words * 8 + 1) + header.sieveWords * 8)
+        return nullptr;
+    t->keys.resize(header.slots * words);
+    t->depths.resize(header.slots);
+    t->sieve.resize(header.sieveWords);
+    if (!ReadAll(file.fd, t->keys.data(), t->keys.size() * 8) ||
+        !ReadAll(file.fd, t->depths.data(), t->depths.size()) ||
+        !ReadAll(file.fd, t->sieve.data(), t->sieve.size() * 8) || Checksum(*t) != header.checksum)
+        return nullptr;
+    const int depth = NearGoalTable::DepthFor(n);
+    std::size_t used = 0;
+    for (std::uint8_t d : t->depths)
+        if (d != 0xff) {
+            if (d > depth)
+                return nullptr;
+            ++used;
+        }
+    t->mask = header.slots - 1;
+    t->used = used;
+    t->sieveBlocks = header.sieveWords / 8;
+    if (used != header.used ||
+        t->find(KeyOf(FromMatrix(MakeGoalBoard(static_cast<unsigned>(n))), n)) != 0)
+        return nullptr;
+    return std::make_shared<const NearGoalTable>(
+        std::move(t), depth, std::chrono::duration<double>(Clock::now() - begin).count());
+}
+
+// Writes the table to a fresh file beside its kept one and puts it in that one's place, so
+// that a reader finds the old file whole or the new one whole. A cache: a failure only
+// means the next run builds the table again.
+void Keep(const std::filesystem::path& folder, int n, bool fixedRules, const NearGoalTable::Impl& t)
+{
+    // Made private to the player, as the cache's base folder should be.
+    ::mkdir(folder.parent_path().c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    const std::filesystem::path target = folder / KeptName(n, fixedRules);
+    std::string temp = target.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return;
+    KeptHeader header{};
+    std::memcpy(header.magic, KeptMagic, sizeof KeptMagic);
+    header.fingerprint = Fingerprint(n, fixedRules);
+    header.slots = t.depths.size();
+    header.used = t.used;
+    header.sieveWords = t.sieve.size();
+    header.checksum = Checksum(t);
+    bool ok = WriteAll(fd, &header, sizeof header) &&
+              WriteAll(fd, t.keys.data(), t.keys.size() * 8) &&
+              WriteAll(fd, t.depths.data(), t.depths.size()) &&
+              WriteAll(fd, t.sieve.data(), t.sieve.size() * 8);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
+        ::unlink(temp.c_str());
+}
+
+} // namespace
+
+void NearGoalTable::KeepIn(std::filesystem::path folder)
+{
+    std::lock_guard lock(keptMutex);
+    keptFolder = std::move(folder);
+}
+
 std::shared_ptr<const NearGoalTable> NearGoalTable::For(int n, bool fixedRules,
                                                         const std::atomic<bool>* stop)
 {
@@ -638,10 +863,17 @@ std::shared_ptr<const NearGoalTable> NearGoalTable::For(int n, bool fixedRules,
                 it = cache.erase(it);
             else
                 ++it;
-        auto built = std::make_shared<const NearGoalTable>(n, fixedRules, stop);
-        if (built->abandoned())
-            return nullptr;
-        t = std::move(built);
+        const std::filesystem::path folder = KeptFolder();
+        if (!folder.empty() && DepthFor(n) > 0)
+            t = ReadKept(folder, n, fixedRules);
+        if (!t) {
+            auto built = std::make_shared<const NearGoalTable>(n, fixedRules, stop);
+            if (built->abandoned())
+                return nullptr;
+            if (!folder.empty() && DepthFor(n) > 0)
+                Keep(folder, n, fixedRules, built->impl());
+            t = std::move(built);
+        }
     }
     return t;
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ class NearGoalTable {
                                                     const std::atomic<bool>* stop = nullptr);
     // The depth it covers for that side (0 for sides without a table).
     static int DepthFor(int n);
+    // Built tables are kept in this folder (the player's cache) and read back by later
+    // runs instead of being built again: seconds of processor time at every start. Empty
+    // (the default) keeps none. A kept file is used only when it is whole and was made by
+    // this code; otherwise the table is built and the file written anew.
+    static void KeepIn(std::filesystem::path folder);
 
     // The bytes of the sieve that rules out, for most positions beyond the table, one
     // more move (0: none).
@@ -65,8 +71,13 @@ class NearGoalTable {
     std::size_t bytes() const;
     double buildSeconds() const { return buildSeconds_; }
 
+    // Whether it was read back from the folder of kept tables rather than built.
+    bool readBack() const { return readBack_; }
+
     struct Impl;
     NearGoalTable(int n, bool fixedRules, const std::atomic<bool>* stop = nullptr);
+    // A table read back from its kept file.
+    NearGoalTable(std::unique_ptr<Impl> kept, int depth, double readSeconds);
     // The build was stopped: the table holds only part of what it should.
     bool abandoned() const { return abandoned_; }
     ~NearGoalTable();
@@ -78,6 +89,7 @@ class NearGoalTable {
     std::size_t count_ = 0;
     double buildSeconds_ = 0;
     bool abandoned_ = false;
+    bool readBack_ = false;
 };
 
 struct Plan {

@@ -106,6 +106,9 @@ e2e_init()
     export HOME="$E2E_WORK/home"
     export TMPDIR="$E2E_WORK/tmp"
     unset XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    # The planner's kept tables, as on a player's machine, shared by the tests of a build
+    # (a test that wants a fresh cache sets XDG_CACHE_HOME itself).
+    export XDG_CACHE_HOME="${DRAVO_E2E_CACHE:-$(dirname "${DRAVO_GAME:-$E2E_WORK/x}")/e2e-cache}"
     # OpenAL Soft writes everything it plays into one WAV file.
     export E2E_WAV="$E2E_WORK/out.wav"
     printf '[wave]\nfile = %s\n' "$E2E_WAV" >"$E2E_WORK/alsoft.conf"

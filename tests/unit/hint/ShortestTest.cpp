@@ -5,6 +5,7 @@
 #include "Move.h"
 #include "PathModel.h"
 #include "ShortestPlanner.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -312,6 +317,115 @@ TEST(ShortestTable, ItsSieveLetsThroughEveryBoardOneMoveBeyondTheDepth)
             }
             EXPECT_GE(ruledOut, 10);
         }
+}
+
+// The tables are kept in the player's cache folder, private to the player, and read back
+// by the next run. A kept file that is cut short, damaged, foreign or made by other code
+// is never used: the table is built again and the file written anew. A folder that cannot
+// be written only costs the keeping.
+TEST(ShortestTable, AKeptTableIsReadBackAndADamagedOneIsBuiltAgain)
+{
+    namespace fs = std::filesystem;
+    TempFolder dir;
+    const fs::path folder = dir.path() / "cache" / "dravo-game";
+    NearGoalTable::KeepIn(folder);
+    const auto fileOf = [&folder](int n) {
+        return folder / ("near-goal-" + std::to_string(n) + "-basic.table");
+    };
+    // A side without a table first: the process lets the others go and asks the folder.
+    const auto again = [](int n) {
+        NearGoalTable::For(4, false);
+        const auto t = NearGoalTable::For(n, false);
+        EXPECT_NE(t, nullptr);
+        return t;
+    };
+    std::mt19937 rng(11);
+    std::map<int, std::vector<Matrix>> sample;
+    std::map<int, std::shared_ptr<const NearGoalTable>> built;
+    for (int n : {7, 3}) {
+        for (int i = 0; i < 300; ++i) {
+            Matrix b = MakeGoalBoard(static_cast<unsigned>(n));
+            for (int k = i % 5; k > 0; --k) {
+                const std::vector<Move> moves = playerMoves(b, false);
+                ApplyMove(b, moves[rng() % moves.size()]);
+            }
+            sample[n].push_back(hint::normalise(b));
+        }
+        built[n] = again(n);
+        ASSERT_NE(built[n], nullptr);
+        EXPECT_FALSE(built[n]->readBack());
+        ASSERT_TRUE(fs::is_regular_file(fileOf(n)));
+    }
+    EXPECT_EQ(fs::status(folder.parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(fileOf(7)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto sameAsBuilt = [&](int n, const NearGoalTable& t) {
+        const NearGoalTable& b = *built[n];
+        EXPECT_EQ(t.positions(), b.positions());
+        EXPECT_EQ(t.sieveFill(), b.sieveFill());
+        for (const Matrix& m : sample[n]) {
+            ASSERT_EQ(t.distance(m), b.distance(m)) << keyOf(m);
+            ASSERT_EQ(t.lowerBound(m), b.lowerBound(m)) << keyOf(m);
+        }
+    };
+    for (int n : {7, 3}) {
+        const auto back = again(n);
+        EXPECT_TRUE(back->readBack());
+        sameAsBuilt(n, *back);
+    }
+    const int far =
+        static_cast<int>(std::count_if(sample[7].begin(), sample[7].end(),
+                                       [&](const Matrix& m) { return built[7]->distance(m) < 0; }));
+    EXPECT_GT(far, 20) << "the sample reaches beyond the 7x7 table, into its sieve";
+
+    const std::string whole7 = ReadFile(fileOf(7));
+    const std::string whole3 = ReadFile(fileOf(3));
+    const auto changed = [](std::string s, std::size_t at) {
+        s[at] = static_cast<char>(s[at] ^ 0x10);
+        return s;
+    };
+    const struct {
+        const char* what;
+        int n;
+        std::string text;
+    } damages[] = {
+        {"a bit of the sieve changed", 7, changed(whole7, whole7.size() - 1000)},
+        {"cut short", 3, whole3.substr(0, whole3.size() - 1)},
+        {"a key changed", 3, changed(whole3, 48 + 8 * 100)},
+        {"made by other code", 3, changed(whole3, 8)},
+        {"its sizes changed", 3, changed(whole3, 16)},
+        {"empty", 3, ""},
+        {"not a table", 3, "DRVNGTBL and nothing more"},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        WriteFile(fileOf(d.n), d.text);
+        const auto rebuilt = again(d.n);
+        EXPECT_FALSE(rebuilt->readBack());
+        sameAsBuilt(d.n, *rebuilt);
+        EXPECT_TRUE(ReadFile(fileOf(d.n)) == (d.n == 7 ? whole7 : whole3)) << "written anew";
+    }
+    // A folder where the file should be: built, not kept, nothing left beside it.
+    fs::remove(fileOf(3));
+    fs::create_directory(fileOf(3));
+    EXPECT_FALSE(again(3)->readBack());
+    fs::remove(fileOf(3));
+    again(3);
+    EXPECT_TRUE(again(3)->readBack()) << "kept again once it can be";
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"near-goal-3-basic.table", "near-goal-7-basic.table"}));
+
+    // A cache folder that cannot be made (a file stands in its way).
+    WriteFile(dir.path() / "plain", "x");
+    NearGoalTable::KeepIn(dir.path() / "plain" / "dravo-game");
+    const auto unkept = again(3);
+    EXPECT_FALSE(unkept->readBack());
+    sameAsBuilt(3, *unkept);
+    NearGoalTable::KeepIn({});
 }
 
 // A deal as the game makes it: 2N random shifts from the goal, or in zen games the
