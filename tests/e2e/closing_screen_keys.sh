@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The closing screen ends on Escape, Enter, Space and Ctrl+Q as on a click, wherever the
 # pointer is: each ends the program within seconds, with the game saved by Ctrl+Q first.
+# Keys still reach the game after full screen on and off.
 # Run on a bare X server and under a window manager (E2E_WM).
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
@@ -13,6 +14,25 @@ for key in Escape Return space ctrl+q; do
     # keys to the window under the pointer until a window takes the focus).
     read -r x y <<<"$(gs_point time:)"
     gs_move "$x" "$y"
+    if [ "$key" = Escape ]; then
+        # Full screen on and off by F11 shows the window anew, in the middle of the screen:
+        # it takes the focus again, so the keys reach it with the pointer off it.
+        e2e_key F11
+        gs_settle
+        read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+        [ "$GS_W $GS_H" = "$sw $sh" ] || e2e_fail "F11: a window of ${GS_W}x$GS_H, not full screen"
+        e2e_key F11
+        gs_settle
+        [ "$GS_W" -lt "$sw" ] || e2e_fail "F11 again: the window still fills the screen"
+        if ((GS_X > 2)); then
+            gs_move 0 0
+        elif ((GS_X + GS_W < sw - 2)); then
+            gs_move $((sw - 1)) $((sh - 1))
+        else
+            e2e_fail "no place off the window at $GS_X,$GS_Y for the pointer"
+        fi
+        sleep 0.3
+    fi
     gs_key_hint_move 1
     e2e_key ctrl+q
     ss_wait_dialog "$pid" end

@@ -193,6 +193,11 @@ bool MainDlg::ApplyLayout()
     Place(this, p.background);
     if (!game_.fullScreenOn && shownFullScreen_ && windowedPlace_)
         Move(*windowedPlace_);
+    // Full screen on or off shows the window anew; the focus went with the window as it
+    // was hidden, and without a window manager nothing gives it back: it is taken again
+    // once the window shows.
+    if (game_.fullScreenOn != shownFullScreen_)
+        focusTaken_ = false;
     shownFullScreen_ = game_.fullScreenOn;
     // The design fills the window, or in full screen its centred part; the window's own
     // ground shows around it.
