@@ -780,8 +780,7 @@ std::shared_ptr<const NearGoalTable> ReadKept(const std::filesystem::path& folde
     // Sizes that cannot come from a build are refused before anything is allocated.
     const bool sized = header.slots >= 1024 && header.slots <= (std::uint64_t{1} << 28) &&
                        (header.slots & (header.slots - 1)) == 0 && header.used > 0 &&
-                       header.used * 10 <= header.slots * 7 &&
-                       (header.sieveWords == sieveWords || header.sieveWords == 0);
+                       header.used * 10 <= header.slots * 7 && header.sieveWords == sieveWords;
     if (!sized || static_cast<std::uint64_t>(st.st_size) !=
                       sizeof header + header.slots * (words * 8 + 1) + header.sieveWords * 8)
         return nullptr;
