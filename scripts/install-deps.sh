@@ -15,7 +15,7 @@ packages=(
   librsvg2-bin sox vorbis-tools ffmpeg fonts-dejavu-core zip unzip
   python3
   # tests on a virtual display
-  xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
+  xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils mesa-utils libgl1-mesa-dri
   # a light window manager for the tests that need one
   openbox wmctrl
   wx3.2-headers

@@ -6,6 +6,7 @@
 # program.
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
+export DRAVO_HINT_TRACE=1
 
 wins() { grep -A5 "^\\[$SS_NAME/DV5/BASIC\\]" "$(gs_config)" 2>/dev/null | sed -n 's/^TotalWins=//p'; }
 
@@ -58,11 +59,8 @@ e2e_screenshot "$E2E_WORK/closed.png"
 gs_changed "$E2E_WORK/help.png" "$E2E_WORK/closed.png" "$sx" "$sy" "$sw" "$sh" ||
     e2e_fail "Escape left the help open"
 
-# One move of the new game (a hint and its first move), then Ctrl+Q.
-e2e_key h
-sleep 0.5
-e2e_key h
-sleep 0.5
+# One move of the new game (a hint and its first move, past a free exchange), then Ctrl+Q.
+gs_key_hint_move 1
 e2e_key ctrl+q
 ss_wait_dialog "$pid" end
 e2e_key Escape

@@ -51,6 +51,12 @@ e2e_type " "
 expect_notice shown "a space"
 e2e_type "c"
 expect_notice clear "a letter taken"
+# xdotool types a letter the keyboard map lacks by binding it to a spare key for that one
+# press: a busy game reads the press after the binding is undone and sees no letter. The
+# letter gets a key of its own first.
+spare=$(xmodmap -pke | awk 'NF == 3 { print $2; exit }')
+[ -n "$spare" ] || e2e_fail "no spare key for the accented letter"
+xmodmap -e "keycode $spare = eacute Eacute"
 e2e_type "é"
 expect_notice shown "an accented letter"
 e2e_type "defg"
