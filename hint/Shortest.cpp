@@ -849,9 +849,15 @@ void NearGoalTable::KeepIn(std::filesystem::path folder)
 std::shared_ptr<const NearGoalTable> NearGoalTable::For(int n, bool fixedRules,
                                                         const std::atomic<bool>* stop)
 {
-    static std::mutex mutex;
+    static std::timed_mutex mutex;
     static std::map<std::pair<int, bool>, std::shared_ptr<const NearGoalTable>> cache;
-    std::lock_guard lock(mutex);
+    // Another thread may be building a table for a planner that is not stopped (the par's
+    // while the hint's is cancelled): a stopped caller leaves instead of waiting seconds for
+    // that build to end.
+    std::unique_lock lock(mutex, std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(5)))
+        if (stop != nullptr && stop->load())
+            return nullptr;
     auto& t = cache[{n, fixedRules}];
     if (!t) {
         if (stop != nullptr && stop->load())

@@ -43,7 +43,8 @@ int CountedMoves(const std::vector<Move>& moves);
 class NearGoalTable {
   public:
     // A stop raised while the table is built abandons it (it is built again on the next
-    // call) and gives none: a plan cancelled, or a program ending, does not wait for it.
+    // call) and gives none: a plan cancelled, or a program ending, does not wait for it,
+    // nor for a build that another caller, not stopped, has under way.
     static std::shared_ptr<const NearGoalTable> For(int n, bool fixedRules,
                                                     const std::atomic<bool>* stop = nullptr);
     // The depth it covers for that side (0 for sides without a table).

@@ -265,6 +265,37 @@ TEST(ShortestTable, AStopAbandonsTheBuildAndTheNextCallBuildsItWhole)
     EXPECT_EQ(NearGoalTable::For(7, false, &stop), whole);
 }
 
+// The hint's planner, cancelled, must not wait for the table the par's planner is still
+// building: a game's end (and every board test) waited seconds for it.
+TEST(ShortestTable, AStoppedCallerDoesNotWaitForABuildAnotherHasUnderWay)
+{
+    NearGoalTable::For(4, false); // lets any other side's tables go: 5x5 is built below
+    std::atomic<bool> builderStop{false};
+    std::atomic<bool> built{false};
+    std::thread builder([&] {
+        NearGoalTable::For(5, false, &builderStop);
+        built = true;
+    });
+    // Give the builder the lock first (if it has not, the call below only checks less).
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::atomic<bool> stop{false};
+    std::atomic<bool> returned{false};
+    std::thread waiter([&] {
+        EXPECT_EQ(NearGoalTable::For(5, false, &stop), nullptr);
+        returned = true;
+    });
+    stop = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!returned && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool builderStillBuilding = !built;
+    builderStop = true;
+    waiter.join();
+    builder.join();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(builderStillBuilding) << "the stopped caller waited for the whole build";
+}
+
 TEST(ShortestTable, ItsSieveLetsThroughEveryBoardOneMoveBeyondTheDepth)
 {
     for (int n : {5, 7})
