@@ -1,5 +1,6 @@
 #include "Shortest.h"
 
+#include "FdIo.h"
 #include "GameTypes.h"
 #include "GoalBoard.h"
 #include "Hint.h"
@@ -720,36 +721,6 @@ std::uint64_t Checksum(const NearGoalTable::Impl& t)
     return h;
 }
 
-bool ReadAll(int fd, void* data, std::size_t bytes)
-{
-    auto* p = static_cast<char*>(data);
-    while (bytes > 0) {
-        const ssize_t got = ::read(fd, p, bytes);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        p += got;
-        bytes -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, std::size_t bytes)
-{
-    const auto* p = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t put = ::write(fd, p, bytes);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        p += put;
-        bytes -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 struct Fd {
     int fd = -1;
     ~Fd()
@@ -768,7 +739,7 @@ std::shared_ptr<const NearGoalTable> ReadKept(const std::filesystem::path& folde
     struct stat st {};
     KeptHeader header{};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !ReadAll(file.fd, &header, sizeof header) ||
+        !fd_io::ReadAll(file.fd, &header, sizeof header) ||
         std::memcmp(header.magic, KeptMagic, sizeof KeptMagic) != 0 ||
         header.fingerprint != Fingerprint(n, fixedRules))
         return nullptr;
@@ -787,9 +758,10 @@ std::shared_ptr<const NearGoalTable> ReadKept(const std::filesystem::path& folde
     t->keys.resize(header.slots * words);
     t->depths.resize(header.slots);
     t->sieve.resize(header.sieveWords);
-    if (!ReadAll(file.fd, t->keys.data(), t->keys.size() * 8) ||
-        !ReadAll(file.fd, t->depths.data(), t->depths.size()) ||
-        !ReadAll(file.fd, t->sieve.data(), t->sieve.size() * 8) || Checksum(*t) != header.checksum)
+    if (!fd_io::ReadAll(file.fd, t->keys.data(), t->keys.size() * 8) ||
+        !fd_io::ReadAll(file.fd, t->depths.data(), t->depths.size()) ||
+        !fd_io::ReadAll(file.fd, t->sieve.data(), t->sieve.size() * 8) ||
+        Checksum(*t) != header.checksum)
         return nullptr;
     const int depth = NearGoalTable::DepthFor(n);
     std::size_t used = 0;
@@ -829,10 +801,10 @@ void Keep(const std::filesystem::path& folder, int n, bool fixedRules, const Nea
     header.used = t.used;
     header.sieveWords = t.sieve.size();
     header.checksum = Checksum(t);
-    bool ok = WriteAll(fd, &header, sizeof header) &&
-              WriteAll(fd, t.keys.data(), t.keys.size() * 8) &&
-              WriteAll(fd, t.depths.data(), t.depths.size()) &&
-              WriteAll(fd, t.sieve.data(), t.sieve.size() * 8);
+    bool ok = fd_io::WriteAll(fd, &header, sizeof header) &&
+              fd_io::WriteAll(fd, t.keys.data(), t.keys.size() * 8) &&
+              fd_io::WriteAll(fd, t.depths.data(), t.depths.size()) &&
+              fd_io::WriteAll(fd, t.sieve.data(), t.sieve.size() * 8);
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
         ::unlink(temp.c_str());

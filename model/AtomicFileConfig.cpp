@@ -1,5 +1,7 @@
 #include "AtomicFileConfig.h"
 
+#include "FdIo.h"
+
 #include "StoreLock.h"
 
 #include <utility>
@@ -17,21 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -607,7 +594,7 @@ bool AtomicFileConfig::WriteFileAtomically(const std::string& path, const std::s
         return false;
     }
     int error = 0;
-    if (!WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0)
+    if (!fd_io::WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0)
         error = errno;
     struct stat st {};
     if (error == 0 && ::fstat(fd, &st) != 0)

@@ -1,6 +1,7 @@
 // dravo-intro-decoder FILE: decodes the intro video for the game, which starts it with a
 // socket as standard input and output (see IntroVideoPipe.h). Ends when the game closes its
 // end of the socket.
+#include "FdIo.h"
 #include "IntroVideoDecoder.h"
 #include "IntroVideoPipe.h"
 
@@ -13,25 +14,6 @@
 extern "C" {
 #include <libavutil/log.h>
 }
-
-namespace {
-
-bool WriteAll(const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t put = write(STDOUT_FILENO, bytes, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,7 +36,7 @@ int main(int argc, char** argv)
     header.frameDuration = decoder.frameDuration();
     header.sourceWidth = decoder.sourceWidth();
     header.sourceHeight = decoder.sourceHeight();
-    if (!WriteAll(&header, sizeof header))
+    if (!fd_io::WriteAll(STDOUT_FILENO, &header, sizeof header))
         return 1;
 
     for (char request = 0;;) {
@@ -69,9 +51,10 @@ int main(int argc, char** argv)
         intropipe::FrameReply reply;
         reply.converted = decoder.hasPicture() ? 1 : 0;
         reply.frameCount = decoder.frameCount();
-        if (!WriteAll(&reply, sizeof reply))
+        if (!fd_io::WriteAll(STDOUT_FILENO, &reply, sizeof reply))
             return 1;
-        if (reply.converted != 0 && !WriteAll(decoder.picture().data(), decoder.picture().size()))
+        if (reply.converted != 0 &&
+            !fd_io::WriteAll(STDOUT_FILENO, decoder.picture().data(), decoder.picture().size()))
             return 1;
     }
 }
