@@ -1106,6 +1106,14 @@ def main():
             cards.append((title if k == 0 else title + " (more)", items,
                           diagram if (k == 0 and diagram == "paths") or (last and diagram != "paths") else None,
                           end_y if last else 0))
+    # Every card must be in the data's lists, or the game checks, packs magnified and
+    # turns to fewer pages than the help has.
+    for listing in ("filelist.txt", "pictures.txt"):
+        with open(os.path.join(src, listing)) as f:
+            text = f.read().lower()
+        for i in range(1, len(cards) + 1):
+            if "help/generalhelp/help%d.png" % i not in text:
+                sys.exit("make_art: the help has %d pages; %s lacks Help%d.png" % (len(cards), listing, i))
     for i, (title, items, diagram, end_y) in enumerate(cards, 1):
         R.add(out("HELP", "GeneralHelp", "Help%d.png" % i),
               help_page_svg(L5, title, items, diagram, i, len(cards), end_y))

@@ -251,8 +251,8 @@ std::string DoubleName(const std::string& name)
 TEST_F(DataSetTest, EveryListedFileIsInTheArchiveSpeltAsListedWithItsTableLength)
 {
     ASSERT_FALSE(archive_->empty()) << "default.cst missing or unreadable";
-    // With the keys help over two pages and the armed RESET.
-    EXPECT_EQ(kDataFileLengthCount, 118u);
+    // With the hints and the keys help over two pages each and the armed RESET.
+    EXPECT_EQ(kDataFileLengthCount, 119u);
     for (size_t i = 0; i < kDataFileLengthCount; ++i) {
         const std::string name = kDataFileLengths[i].name;
         auto it = archive_->find(name);
