@@ -26,7 +26,7 @@ GlSlaveButton::GlSlaveButton(int commandId, int canvasWidth, int canvasHeight,
 
 void GlSlaveButton::Draw()
 {
-    DrawButtonQuad(hovered ? hoverTexture : normalTexture);
+    DrawButtonQuad(Lit() ? hoverTexture : normalTexture);
 }
 
 void GlSlaveButton::OnClick()

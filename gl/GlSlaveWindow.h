@@ -34,8 +34,13 @@ class GlSlaveWindow {
     // hostHeight pixels high: one pixel higher than the exact flip.
     static LayoutRect ViewportFor(const LayoutRect& rect, int hostHeight);
 
+    // Lit as under the pointer: the pointer is over it, or the keys have picked it.
+    bool Lit() const { return hovered || keyFocus; }
+
     LayoutRect rect;
     bool hovered = false;
+    // Picked by the keys (MasterWindow::FocusByKey).
+    bool keyFocus = false;
     bool wasHovered = false;
     MasterWindow* master = nullptr;
     int modeMask = 255;

@@ -18,6 +18,15 @@ void MasterWindow::DrawSlaves()
         slave->Render();
 }
 
+void MasterWindow::FocusByKey(GlSlaveWindow* slave)
+{
+    if (keyFocus_ != nullptr)
+        keyFocus_->keyFocus = false;
+    keyFocus_ = slave;
+    if (keyFocus_ != nullptr)
+        keyFocus_->keyFocus = true;
+}
+
 bool MasterWindow::RouteMouse(int x, int y, bool leftPress)
 {
     activeSlave = nullptr;

@@ -39,6 +39,11 @@ class MasterWindow {
     // Returns false when no slave is under the pointer. The host calls OnClick itself.
     bool RouteMouse(int x, int y, bool leftPress);
 
+    // The keys' pick among the slaves, drawn lit as under the pointer; none (nullptr) lets
+    // the last pick go. Only one slave is picked at a time.
+    void FocusByKey(GlSlaveWindow* slave);
+    GlSlaveWindow* keyFocus() const { return keyFocus_; }
+
     // List order is drawing and routing order.
     std::vector<std::shared_ptr<GlSlaveWindow>> slaves;
     GlSlaveWindow* activeSlave = nullptr;
@@ -52,4 +57,7 @@ class MasterWindow {
     // Device pixels per logical pixel of the host canvas (2 on a high-density screen): the
     // slaves' rectangles are logical, their viewports device pixels.
     double deviceScale = 1.0;
+
+  private:
+    GlSlaveWindow* keyFocus_ = nullptr;
 };

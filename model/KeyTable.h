@@ -8,7 +8,8 @@
 // key the game learns is named here and in all three.
 namespace key_table {
 
-enum class Screen { Board, GameWindow, Help, StartScreen, ClosingScreen };
+// Card: the menu and the cards with entries to pick (game choices, setup, statistics).
+enum class Screen { Board, GameWindow, Card, Help, StartScreen, ClosingScreen };
 
 struct Key {
     std::string_view name;

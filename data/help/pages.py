@@ -75,6 +75,8 @@ GENERAL = [
         "* Ctrl+Z: undo. Ctrl+Y or Ctrl+Shift+Z: redo.",
         "* N: a new game of this size and type.",
         "* F1: help. F11: full screen. Esc: close a card, leave the win screen.",
+        "* F10: the menu. G: game choices. S: setup. T: statistics. On them, "
+        "arrows or Tab/Shift+Tab pick, Enter or Space chooses.",
         "* Ctrl+plus, Ctrl+minus: a larger or smaller game window.",
         "* Help pages: Left/Right, PgUp/PgDn, Home/End.",
         "* Ctrl+Q: save the game and quit; Esc, Enter or Space ends the closing "

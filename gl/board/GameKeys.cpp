@@ -71,6 +71,63 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
             break;
         }
     }
+    // Over the cards with entries, and the menu, the arrows, Tab, Enter and Space pick and
+    // choose among the entries.
+    const int mode = logic_.view().screenMode;
+    const bool menu = mode == ModeGame && !game.won && menuOpen && menuOpen();
+    if ((mode & (ModeSetup | ModeStatistics | ModeMatrixMenu)) != 0 || menu) {
+        switch (keyCode) {
+        case WXK_UP:
+        case WXK_NUMPAD_UP:
+            sink_(Command::PickUp);
+            return true;
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN:
+            sink_(Command::PickDown);
+            return true;
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            sink_(Command::PickLeft);
+            return true;
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            sink_(Command::PickRight);
+            return true;
+        case WXK_TAB:
+        case WXK_NUMPAD_TAB:
+            sink_(shift ? Command::PickPrevious : Command::PickNext);
+            return true;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+        case WXK_SPACE:
+        case WXK_NUMPAD_SPACE:
+            sink_(Command::Choose);
+            return true;
+        default:
+            break;
+        }
+    }
+    // The cards open from anywhere but the win screen, which Escape leaves first.
+    switch (keyCode) {
+    case WXK_F10:
+        if (!game.won && !cursor.HoldingPath())
+            sink_(Command::OpenMenu);
+        return true;
+    case 'G':
+        if (!game.won && !cursor.HoldingPath())
+            sink_(Command::OpenGameChoices);
+        return true;
+    case 'S':
+        if (!game.won && !cursor.HoldingPath())
+            sink_(Command::OpenSetup);
+        return true;
+    case 'T':
+        if (!game.won && !cursor.HoldingPath())
+            sink_(Command::OpenStatistics);
+        return true;
+    default:
+        break;
+    }
     // The rest plays the board: not over a card or the win screen.
     const bool onBoard = (logic_.view().screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
     switch (keyCode) {

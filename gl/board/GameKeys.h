@@ -24,6 +24,19 @@ class GameKeys {
         HelpNext,
         HelpFirst,
         HelpLast,
+        OpenMenu, // the menu card: open, or closed again
+        OpenGameChoices,
+        OpenSetup,
+        OpenStatistics,
+        // Over an open card or the menu: the arrows and Tab move the pick among its
+        // entries, Enter and Space choose the one picked.
+        PickUp,
+        PickDown,
+        PickLeft,
+        PickRight,
+        PickNext,
+        PickPrevious,
+        Choose,
     };
     using CommandSink = std::function<void(Command)>;
 
@@ -37,6 +50,8 @@ class GameKeys {
     bool OnKey(int keyCode, bool control, bool shift);
 
     KeyboardCursor cursor;
+    // Whether the menu card is open (its entries then take the arrows); none: never.
+    std::function<bool()> menuOpen;
 
   private:
     BoardLogic& logic_;

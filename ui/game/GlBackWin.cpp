@@ -33,12 +33,13 @@ namespace {
 constexpr Clock StepMilliseconds = 10;
 
 // What the pointer can change on this canvas: the screen mode, the pop-up menu and the
-// hovered panels. A mouse event repaints only when it changed one of them.
+// lit panels (the pointer lets the keys' pick go). A mouse event repaints only when it
+// changed one of them.
 std::vector<int> PointerState(const MasterWindow& host, const GameScreenState& screen)
 {
     std::vector<int> state{App().GetView().screenMode, screen.menuOpen ? 1 : 0};
     for (const auto& slave : host.slaves)
-        state.push_back(slave->hovered ? 1 : 0);
+        state.push_back(slave->Lit() ? 1 : 0);
     return state;
 }
 
@@ -124,8 +125,12 @@ void GlBackWin::ShowColourBeforeFirstFrame(wxGLCanvas& canvas, const wxColour& c
 void GlBackWin::SetButtonTextures()
 {
     const TextureSet& textures = App().Textures();
-    if (matrixMenuButton != nullptr)
-        matrixMenuButton->hoverTexture = textures.Name("MatrixMenu.png");
+    // The choices show all the while their card is open: under the pointer, or opened by
+    // its key with the pointer elsewhere.
+    if (matrixMenuButton != nullptr) {
+        matrixMenuButton->normalTexture = textures.Name("MatrixMenu.png");
+        matrixMenuButton->hoverTexture = matrixMenuButton->normalTexture;
+    }
     if (hintButton != nullptr) {
         hintButton->normalTexture = 0;
         hintButton->hoverTexture = textures.Name("hint-selected.png");

@@ -26,7 +26,7 @@ void GlButton::Draw()
     glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     const TextureSet& textures = App().Textures();
-    if (hovered)
+    if (Lit())
         DrawPanelPicture(textures.Name("button_over.png"));
     if (screen_.selectedChoice == commandId)
         DrawPanelPicture(textures.Name("mark4.png"));

@@ -18,7 +18,7 @@ void GlMenuButton::Draw()
         return;
     const TextureSet& textures = App().Textures();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, textures.Name(hovered ? "menuBG1.png" : "menuBG0.png"));
+    glBindTexture(GL_TEXTURE_2D, textures.Name(Lit() ? "menuBG1.png" : "menuBG0.png"));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "AppServices.h"
 #include "BoardEffects.h"
+#include "CardKeys.h"
 #include "CommandIds.h"
 #include "DataFile.h"
 #include "GLWin.h"
@@ -103,6 +104,7 @@ void MainDlg::BuildPanels()
     keys_ = std::make_unique<GameKeys>(
         board->logic(), [this](GameKeys::Command c) { OnKeyCommand(static_cast<int>(c)); });
     board->keyboardCursor = &keys_->cursor;
+    keys_->menuOpen = [this] { return screen.menuOpen; };
     // Whatever a paint shows or the pointer does may start an animation: ask for a tick.
     backWin->Bind(wxEVT_PAINT, &MainDlg::OnCanvasEvent, this);
     for (wxWindow* canvas : {static_cast<wxWindow*>(backWin), static_cast<wxWindow*>(board)})
@@ -158,6 +160,14 @@ void MainDlg::BuildPanels()
 
     // The choices mark the game the window opens on (a saved 7 x 7 ZEN game, say).
     screen.selectedChoice = GameScreenState::ChoiceOf(game_.boardSize, game_.gameType);
+    cards_ = std::make_unique<CardKeys>(host, screen, view_);
+    cards_->menu.assign(menuButtons.begin(), menuButtons.end());
+    cards_->gameChoices.assign(gameButtons.begin(), gameButtons.end());
+    // In the order the card shows them.
+    for (const GlSetup::Option option : options)
+        cards_->setup.push_back(setup->hoverBoxes[static_cast<std::size_t>(option)]);
+    cards_->statistics = {statReset};
+
     backWin->matrixMenuButton = matrixMenu;
     backWin->hintButton = hintButton;
     backWin->undoButton = undo;
@@ -303,6 +313,20 @@ void MainDlg::OnCanvasEvent(wxEvent& event)
         focusTaken_ = true;
         CallAfter([this] { Raise(); });
     }
+    // The pointer takes over from the keys' pick once it moves or presses (the crossings
+    // a window manager causes as windows come and go leave it where it was).
+    if (auto* mouse = dynamic_cast<wxMouseEvent*>(&event)) {
+        wxPoint at = mouse->GetPosition();
+        if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
+            at = canvas->ClientToScreen(at);
+        const bool moved = lastPointer_ && *lastPointer_ != at;
+        if (event.GetEventType() != wxEVT_LEAVE_WINDOW)
+            lastPointer_ = at;
+        if ((moved || event.GetEventType() == wxEVT_LEFT_DOWN) && backWin->keyFocus() != nullptr) {
+            cards_->Drop();
+            backWin->Refresh(false);
+        }
+    }
     // A click keeps the keys with the game window's canvases.
     if (event.GetEventType() == wxEVT_LEFT_DOWN)
         if (auto* canvas = dynamic_cast<wxWindow*>(event.GetEventObject()))
@@ -369,9 +393,9 @@ void MainDlg::Tick()
     next = std::min(next, effects.wakeAt);
 
     bool repaintBack = effects.panelsChanged;
-    // An armed RESET gives up when the pointer leaves it, the card closes or time runs out.
-    if (statReset->confirm.Armed(now) &&
-        (!statReset->hovered || view_.screenMode != ModeStatistics))
+    // An armed RESET gives up when the pointer (or the keys' pick) leaves it, the card
+    // closes or time runs out.
+    if (statReset->confirm.Armed(now) && (!statReset->Lit() || view_.screenMode != ModeStatistics))
         statReset->confirm.Cancel();
     const bool resetArmed = statReset->confirm.Armed(now);
     if (resetArmed != resetShownArmed_)
@@ -547,6 +571,7 @@ void MainDlg::OnKeyCommand(int command)
         statReset->confirm.Cancel();
         view_.screenMode = ModeGame;
         screen.menuOpen = false;
+        cards_->Drop();
         backWin->Refresh(false);
         break;
     case Command::LeaveWinScreen:
@@ -574,6 +599,60 @@ void MainDlg::OnKeyCommand(int command)
         break;
     case Command::HelpLast:
         helpPager_.Last(game_.dataFolder);
+        backWin->Refresh(false);
+        break;
+    case Command::OpenMenu:
+        statReset->confirm.Cancel();
+        cards_->ToggleMenu();
+        backWin->Refresh(false);
+        break;
+    case Command::OpenGameChoices: {
+        statReset->confirm.Cancel();
+        GlSlaveWindow* marked = nullptr;
+        for (GlButton* choice : gameButtons)
+            if (choice->commandId == screen.selectedChoice)
+                marked = choice;
+        cards_->OpenGameChoices(marked);
+        backWin->Refresh(false);
+        break;
+    }
+    case Command::OpenSetup:
+        // What the menu's SETUP does.
+        screen.menuOpen = false;
+        cards_->PickFirstSetupEntry();
+        App().PostGlCommand(cmd::OpenSetup);
+        break;
+    case Command::OpenStatistics:
+        screen.menuOpen = false;
+        cards_->Drop();
+        App().PostGlCommand(cmd::OpenStatistics);
+        break;
+    case Command::PickUp:
+        cards_->Move(0, -1);
+        backWin->Refresh(false);
+        break;
+    case Command::PickDown:
+        cards_->Move(0, 1);
+        backWin->Refresh(false);
+        break;
+    case Command::PickLeft:
+        cards_->Move(-1, 0);
+        backWin->Refresh(false);
+        break;
+    case Command::PickRight:
+        cards_->Move(1, 0);
+        backWin->Refresh(false);
+        break;
+    case Command::PickNext:
+        cards_->Cycle(1);
+        backWin->Refresh(false);
+        break;
+    case Command::PickPrevious:
+        cards_->Cycle(-1);
+        backWin->Refresh(false);
+        break;
+    case Command::Choose:
+        cards_->Choose();
         backWin->Refresh(false);
         break;
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class CardKeys;
 class Game;
 class GameKeys;
 struct GameView;
@@ -130,6 +131,9 @@ class MainDlg : public wxDialog {
     // The window has asked for the display's focus once it showed.
     bool focusTaken_ = false;
     std::unique_ptr<GameKeys> keys_;
+    std::unique_ptr<CardKeys> cards_;
+    // Where the pointer was last seen on the canvases (screen pixels).
+    std::optional<wxPoint> lastPointer_;
     Clock lastHintFrame_ = 0;
     // The background's design size and the window scale chosen or suggested for it (before
     // a small screen shrinks it).

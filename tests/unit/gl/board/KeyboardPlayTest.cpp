@@ -408,23 +408,60 @@ TEST_F(KeyboardPlayTest, EscapeEndsThePathThenClosesTheCard)
     EXPECT_EQ(commands.size(), 2u);
 }
 
-// Cards cover the board: arrows and Enter do nothing there, while the command keys work.
+// Cards cover the board: over a card with entries (and the open menu) the arrows, Tab,
+// Enter and Space pick and choose among them, and the board stays; the command keys work.
 TEST_F(KeyboardPlayTest, CommandKeysWorkOverCards)
 {
     Start(5, TypeBasic);
-    view.screenMode = ModeStatistics;
     const Matrix board = game->board;
     Cursor(OffLines());
-    Press({WXK_RIGHT, false, true});
-    Press({WXK_RETURN});
+    bool menuOpen = false;
+    keys->menuOpen = [&] { return menuOpen; };
+    const std::vector<std::pair<Key, Command>> picks = {
+        {{WXK_UP}, Command::PickUp},     {{WXK_DOWN}, Command::PickDown},
+        {{WXK_LEFT}, Command::PickLeft}, {{WXK_RIGHT, false, true}, Command::PickRight},
+        {{WXK_TAB}, Command::PickNext},  {{WXK_TAB, false, true}, Command::PickPrevious},
+        {{WXK_RETURN}, Command::Choose}, {{WXK_SPACE}, Command::Choose},
+    };
+    for (const int mode : {ModeStatistics, ModeSetup, ModeMatrixMenu, ModeGame}) {
+        view.screenMode = mode;
+        menuOpen = mode == ModeGame;
+        for (const auto& [key, command] : picks) {
+            commands.clear();
+            EXPECT_TRUE(keys->OnKey(key.code, key.control, key.shift));
+            EXPECT_EQ(commands, std::vector<Command>{command})
+                << "key " << key.code << " in mode " << mode;
+        }
+    }
+    Settle();
     EXPECT_EQ(game->board, board);
-    for (const Key& k : std::vector<Key>{{WXK_F1}, {WXK_F11}, {'Q', true}, {'N'}})
+
+    view.screenMode = ModeStatistics;
+    commands.clear();
+    for (const Key& k :
+         std::vector<Key>{{WXK_F1}, {WXK_F11}, {'Q', true}, {'N'}, {WXK_F10}, {'G'}, {'S'}, {'T'}})
         EXPECT_TRUE(keys->OnKey(k.code, k.control, k.shift));
-    EXPECT_EQ(commands, (std::vector<Command>{Command::Help, Command::FullScreen, Command::Quit,
-                                              Command::NewGame}));
+    EXPECT_EQ(commands,
+              (std::vector<Command>{Command::Help, Command::FullScreen, Command::Quit,
+                                    Command::NewGame, Command::OpenMenu, Command::OpenGameChoices,
+                                    Command::OpenSetup, Command::OpenStatistics}));
+    // On the win screen the cards wait until Escape has left it.
+    game->won = true;
+    commands.clear();
+    for (const int code : {int(WXK_F10), int('G'), int('S'), int('T')})
+        EXPECT_TRUE(keys->OnKey(code, false, false));
+    EXPECT_TRUE(commands.empty());
+    game->won = false;
     // Keys that are not the game's go on to the rest of the program.
     EXPECT_FALSE(keys->OnKey('A', false, false));
     EXPECT_FALSE(keys->OnKey('+', true, false));
+    // With the menu closed, the arrows play the board again.
+    view.screenMode = ModeGame;
+    menuOpen = false;
+    commands.clear();
+    Press({WXK_RIGHT, false, true});
+    EXPECT_TRUE(commands.empty());
+    EXPECT_NE(game->board, board);
 }
 
 // Over the help the arrows and the page keys turn its pages and leave the board alone;
