@@ -40,7 +40,7 @@ GENERAL = [
         "* Time, moves and points are in the top bar. The clock starts with "
         "your first move.",
         "* Point at the game card to choose a size and a type, or a series.",
-        "* Point at the menu card for setup, statistics, help and exit.",
+        "* Point at the menu card, or press F10, for setup, statistics, help and exit.",
     ], None),
     ("hints", "Hints, undo and redo", [
         "The bulb asks for a hint. An arrow runs from the tile to move to where it "
@@ -98,8 +98,9 @@ CONTEXT = [
 
 BOOK_EXTRA = [
     ("setup", "Setup", [
-        "Open the menu card and choose SETUP. Click a box to switch an option; "
-        "move the pointer away from the card to close it.",
+        "Open the menu card and choose SETUP, or press S. Click a box to switch an "
+        "option, or pick it with the arrows and press Enter or Space; move the pointer "
+        "away from the card, or press Esc, to close it.",
         "* Sound effects: clicks, slides and chimes.",
         "* Music: a tune that plays while the game runs.",
         "* Full screen: the game screen grows to fill the screen, keeping its shape.",
