@@ -38,6 +38,8 @@ trap stop_stress EXIT
 trap 'exit 130' INT TERM
 
 failed_any=0
+# As wide as the README's test command (scripts/test.sh) runs them.
+jobs=$(($(nproc) * 2))
 # One run of the whole suite: `ctest` behind the given command prefix. Keeps the log and
 # adds the names of the failed tests to $logs/failures.txt.
 run_suite()
@@ -45,7 +47,7 @@ run_suite()
     local name=$1
     shift
     local log=$logs/$name.log start=$SECONDS status=0
-    "$@" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "${extra[@]}" >"$log" 2>&1 ||
+    "$@" ctest --test-dir "$build" --output-on-failure -j"$jobs" "${extra[@]}" >"$log" 2>&1 ||
         status=$?
     # ctest lists them at the end as "  123 - Name (Failed)" or "(Timeout)", "(Not Run)".
     local failures
