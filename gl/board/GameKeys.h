@@ -50,7 +50,8 @@ class GameKeys {
     bool OnKey(int keyCode, bool control, bool shift);
 
     KeyboardCursor cursor;
-    // Whether the menu card is open (its entries then take the arrows); none: never.
+    // Whether the menu card is open for the keys (its entries then take the arrows); none:
+    // never.
     std::function<bool()> menuOpen;
 
   private:

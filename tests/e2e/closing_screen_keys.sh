@@ -17,11 +17,23 @@ for key in Escape Return space ctrl+q; do
     if [ "$key" = Escape ]; then
         # Full screen on and off by F11 shows the window anew, in the middle of the screen:
         # it takes the focus again, so the keys reach it with the pointer off it.
-        e2e_key F11
-        gs_settle
+        # Each switch is waited for before the window is taken as settled: on a busy
+        # machine it may begin after the window has stood still for a while.
         read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+        e2e_key F11
+        for _ in $(seq 150); do
+            gs_geometry
+            [ "$GS_W $GS_H" = "$sw $sh" ] && break
+            sleep 0.1
+        done
+        gs_settle
         [ "$GS_W $GS_H" = "$sw $sh" ] || e2e_fail "F11: a window of ${GS_W}x$GS_H, not full screen"
         e2e_key F11
+        for _ in $(seq 150); do
+            gs_geometry
+            [ "$GS_W" -lt "$sw" ] && break
+            sleep 0.1
+        done
         gs_settle
         [ "$GS_W" -lt "$sw" ] || e2e_fail "F11 again: the window still fills the screen"
         if ((GS_X > 2)); then

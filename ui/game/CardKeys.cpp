@@ -58,6 +58,11 @@ std::span<GlSlaveWindow* const> CardKeys::OpenEntries() const
     }
 }
 
+bool CardKeys::MenuPicked() const
+{
+    return view_.screenMode == ModeGame && screen_.menuOpen && PickIndex(menu) >= 0;
+}
+
 int CardKeys::PickIndex(std::span<GlSlaveWindow* const> entries) const
 {
     const auto at = std::find(entries.begin(), entries.end(), host_.keyFocus());

@@ -40,6 +40,9 @@ class CardKeys {
     void Drop();
     // The entries of the card open now (none when no card with entries is open).
     std::span<GlSlaveWindow* const> OpenEntries() const;
+    // The menu is open with one of its entries picked: opened by its key, not merely
+    // under the pointer, so the arrows are the menu's and not the board's.
+    bool MenuPicked() const;
 
   private:
     int PickIndex(std::span<GlSlaveWindow* const> entries) const;

@@ -104,7 +104,7 @@ void MainDlg::BuildPanels()
     keys_ = std::make_unique<GameKeys>(
         board->logic(), [this](GameKeys::Command c) { OnKeyCommand(static_cast<int>(c)); });
     board->keyboardCursor = &keys_->cursor;
-    keys_->menuOpen = [this] { return screen.menuOpen; };
+    keys_->menuOpen = [this] { return cards_ && cards_->MenuPicked(); };
     // Whatever a paint shows or the pointer does may start an animation: ask for a tick.
     backWin->Bind(wxEVT_PAINT, &MainDlg::OnCanvasEvent, this);
     for (wxWindow* canvas : {static_cast<wxWindow*>(backWin), static_cast<wxWindow*>(board)})

@@ -69,9 +69,14 @@ TEST_F(CardKeysTest, TheMenuOpensWithItsFirstEntryPickedAndClosesAgain)
     keys.Move(0, 1);
     keys.Move(0, 1);
     EXPECT_EQ(Lit(), std::vector<GlSlaveWindow*>{keys.menu[2]});
+    EXPECT_TRUE(keys.MenuPicked());
     keys.ToggleMenu();
     EXPECT_FALSE(screen.menuOpen);
     EXPECT_TRUE(Lit().empty());
+    // Opened by the pointer alone, the menu leaves the arrows to the board.
+    screen.menuOpen = true;
+    EXPECT_FALSE(keys.MenuPicked());
+    screen.menuOpen = false;
     // Over a card, the menu key leaves the card for the menu.
     view.screenMode = ModeSetup;
     keys.ToggleMenu();
