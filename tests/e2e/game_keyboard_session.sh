@@ -5,8 +5,9 @@
 # until the game is won; Escape leaves the win screen for a new game; t opens the
 # statistics and Escape closes them; F1 opens the help, End turns to its last page (the
 # keys) and Escape closes it; s opens setup, Enter switches its first option (the sounds)
-# off and on again, Escape closes it; one more move, then Ctrl+Q saves and Escape on the
-# closing screen ends the program. Run with a window manager and without (E2E_WM).
+# off and on again, Escape closes it; g, Down, Enter deals a 5 x 5 game again, one move of
+# it, then Ctrl+Q saves and Escape on the closing screen ends the program. Run with a
+# window manager and without (E2E_WM).
 source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 export DRAVO_HINT_TRACE=1
@@ -116,7 +117,15 @@ e2e_screenshot "$E2E_WORK/closed3.png"
 gs_changed "$E2E_WORK/closed2.png" "$E2E_WORK/closed3.png" "$sx" "$sy" "$sw" "$sh" &&
     e2e_fail "Escape left setup open"
 
-# One move of the new game (a hint and its first move, past a free exchange), then Ctrl+Q.
+# Back to a 5 x 5 game by the choices (below 3 x 3 BASIC): a 3 x 3 deal may be one move
+# from its goal, and the move below must leave a game to save, not win it.
+e2e_key g
+sleep 0.5
+e2e_key Down Return
+sleep 1
+GS_N=5
+gs_settle
+# One move of that game (a hint and its first move, past a free exchange), then Ctrl+Q.
 gs_key_hint_move 1
 e2e_key ctrl+q
 ss_wait_dialog "$pid" end
@@ -125,5 +134,6 @@ e2e_wait_exit "$pid" 5
 [ "$E2E_EXIT" != 124 ] || e2e_fail "Escape left the closing screen waiting"
 [ "$E2E_EXIT" = 0 ] || e2e_fail "Ctrl+Q: the game ended with $E2E_EXIT"
 [ "$(wins)" = 1 ] || e2e_fail "one game won, TotalWins=$(wins)"
+[ "$(gs_saved_field 0)" = 5 ] || e2e_fail "the saved game is of size $(gs_saved_field 0), not 5"
 [ "$(gs_saved_moves)" = 1 ] || e2e_fail "the saved game has $(gs_saved_moves) moves, not the one played"
 echo "PASS"
