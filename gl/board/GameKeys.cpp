@@ -5,6 +5,38 @@
 
 #include <wx/defs.h>
 
+#include <optional>
+
+namespace {
+
+// An arrow key, the keypad's too, as the step it takes (rows downwards).
+struct Arrow {
+    int rows;
+    int columns;
+};
+
+std::optional<Arrow> ArrowOf(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return Arrow{-1, 0};
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return Arrow{1, 0};
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return Arrow{0, -1};
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return Arrow{0, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool GameKeys::OnKey(int keyCode, bool control, bool shift)
 {
     const Game& game = logic_.game();
@@ -76,23 +108,14 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
     const int mode = logic_.view().screenMode;
     const bool menu = mode == ModeGame && !game.won && menuOpen && menuOpen();
     if ((mode & (ModeSetup | ModeStatistics | ModeMatrixMenu)) != 0 || menu) {
+        if (const auto arrow = ArrowOf(keyCode)) {
+            sink_(arrow->rows < 0      ? Command::PickUp
+                  : arrow->rows > 0    ? Command::PickDown
+                  : arrow->columns < 0 ? Command::PickLeft
+                                       : Command::PickRight);
+            return true;
+        }
         switch (keyCode) {
-        case WXK_UP:
-        case WXK_NUMPAD_UP:
-            sink_(Command::PickUp);
-            return true;
-        case WXK_DOWN:
-        case WXK_NUMPAD_DOWN:
-            sink_(Command::PickDown);
-            return true;
-        case WXK_LEFT:
-        case WXK_NUMPAD_LEFT:
-            sink_(Command::PickLeft);
-            return true;
-        case WXK_RIGHT:
-        case WXK_NUMPAD_RIGHT:
-            sink_(Command::PickRight);
-            return true;
         case WXK_TAB:
         case WXK_NUMPAD_TAB:
             sink_(shift ? Command::PickPrevious : Command::PickNext);
@@ -130,6 +153,11 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
     }
     // The rest plays the board: not over a card or the win screen.
     const bool onBoard = (logic_.view().screenMode & (ModeGame | ModeHint)) != 0 && !game.won;
+    if (const auto arrow = ArrowOf(keyCode)) {
+        if (onBoard)
+            cursor.Arrow(arrow->rows, arrow->columns, shift);
+        return true;
+    }
     switch (keyCode) {
     case 'H':
         if (onBoard && !cursor.FollowHint())
@@ -138,26 +166,6 @@ bool GameKeys::OnKey(int keyCode, bool control, bool shift)
     case 'N':
         if (!game.won && !cursor.HoldingPath())
             sink_(Command::NewGame);
-        return true;
-    case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-        if (onBoard)
-            cursor.Arrow(0, -1, shift);
-        return true;
-    case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-        if (onBoard)
-            cursor.Arrow(0, 1, shift);
-        return true;
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
-        if (onBoard)
-            cursor.Arrow(-1, 0, shift);
-        return true;
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
-        if (onBoard)
-            cursor.Arrow(1, 0, shift);
         return true;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
