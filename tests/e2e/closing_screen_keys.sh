@@ -7,6 +7,10 @@ source "$(dirname "$0")/lib/opening.sh"
 e2e_prepare
 export DRAVO_HINT_TRACE=1
 
+# Whether the game window fills the screen (of size $sw x $sh), or is smaller.
+full_screen() { gs_geometry && [ "$GS_W $GS_H" = "$sw $sh" ]; }
+windowed() { gs_geometry && [ "$GS_W" -lt "$sw" ]; }
+
 for key in Escape Return space ctrl+q; do
     e2e_open_game game
     gs_wait_faded
@@ -21,19 +25,11 @@ for key in Escape Return space ctrl+q; do
         # machine it may begin after the window has stood still for a while.
         read -r sw sh <<<"$(xdotool getdisplaygeometry)"
         e2e_key F11
-        for _ in $(seq 150); do
-            gs_geometry
-            [ "$GS_W $GS_H" = "$sw $sh" ] && break
-            sleep 0.1
-        done
+        e2e_wait_until 15 full_screen
         gs_settle
         [ "$GS_W $GS_H" = "$sw $sh" ] || e2e_fail "F11: a window of ${GS_W}x$GS_H, not full screen"
         e2e_key F11
-        for _ in $(seq 150); do
-            gs_geometry
-            [ "$GS_W" -lt "$sw" ] && break
-            sleep 0.1
-        done
+        e2e_wait_until 15 windowed
         gs_settle
         [ "$GS_W" -lt "$sw" ] || e2e_fail "F11 again: the window still fills the screen"
         if ((GS_X > 2)); then

@@ -13,27 +13,6 @@ e2e_prepare
 export DRAVO_HINT_TRACE=1
 
 wins() { grep -A5 "^\\[$SS_NAME/DV3/BASIC\\]" "$(gs_config)" 2>/dev/null | sed -n 's/^TotalWins=//p'; }
-# Waits up to ten seconds for the setting NAME to read WANT.
-wait_setting()
-{
-    for _ in $(seq 100); do
-        [ "$(gs_setting "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# Waits up to ten seconds for the screen to differ from FILE in the region X Y W H.
-wait_changed()
-{
-    local file=$1 x=$2 y=$3 w=$4 h=$5 shot
-    shot=$E2E_WORK/wait-$RANDOM.png
-    for _ in $(seq 20); do
-        e2e_screenshot "$shot"
-        gs_changed "$file" "$shot" "$x" "$y" "$w" "$h" && return 0
-        sleep 0.5
-    done
-    return 1
-}
 
 e2e_start game
 pid=${E2E_PID[game]}
@@ -83,7 +62,7 @@ gs_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" "$mx" "$my" "$mw" "$mh" ||
 gs_tiles_changed "$E2E_WORK/won.png" "$E2E_WORK/next.png" || e2e_fail "Escape dealt no new game"
 
 e2e_key t
-wait_changed "$E2E_WORK/next.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "t opened no statistics"
+gs_wait_changed "$E2E_WORK/next.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "t opened no statistics"
 e2e_key Escape
 sleep 1
 e2e_screenshot "$E2E_WORK/closed.png"
@@ -91,11 +70,11 @@ gs_changed "$E2E_WORK/next.png" "$E2E_WORK/closed.png" "$sx" "$sy" "$sw" "$sh" &
     e2e_fail "Escape left the statistics open"
 
 e2e_key F1
-wait_changed "$E2E_WORK/closed.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "F1 opened no help"
+gs_wait_changed "$E2E_WORK/closed.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "F1 opened no help"
 sleep 0.5
 e2e_screenshot "$E2E_WORK/help.png"
 e2e_key End
-wait_changed "$E2E_WORK/help.png" "$sx" "$sy" "$sw" "$sh" ||
+gs_wait_changed "$E2E_WORK/help.png" "$sx" "$sy" "$sw" "$sh" ||
     e2e_fail "End did not turn the help to its keys"
 e2e_key Escape
 sleep 1
@@ -106,11 +85,11 @@ gs_changed "$E2E_WORK/closed.png" "$E2E_WORK/closed2.png" "$sx" "$sy" "$sw" "$sh
 # Setup opens with its first option, the sounds, picked: Enter switches it, twice.
 [ "$(gs_setting SoundsOn)" != 0 ] || e2e_fail "the sounds were off before setup"
 e2e_key s
-wait_changed "$E2E_WORK/closed2.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "s opened no setup"
+gs_wait_changed "$E2E_WORK/closed2.png" "$sx" "$sy" "$sw" "$sh" || e2e_fail "s opened no setup"
 e2e_key Return
-wait_setting SoundsOn 0 || e2e_fail "Enter on setup's first option left the sounds on"
+gs_wait_setting SoundsOn 0 || e2e_fail "Enter on setup's first option left the sounds on"
 e2e_key Return
-wait_setting SoundsOn 1 || e2e_fail "a second Enter left the sounds off"
+gs_wait_setting SoundsOn 1 || e2e_fail "a second Enter left the sounds off"
 e2e_key Escape
 sleep 1
 e2e_screenshot "$E2E_WORK/closed3.png"

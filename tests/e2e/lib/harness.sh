@@ -226,6 +226,24 @@ e2e_wav_burst()
     soxi -D "$E2E_WORK/burst.wav" 2>/dev/null || echo 0
 }
 
+# Runs COMMAND until it succeeds, every tenth of a second (or every S seconds with
+# --every S), for at most SECONDS seconds of the clock. 0 when it succeeded.
+#   e2e_wait_until [--every S] SECONDS COMMAND [ARGS...]
+e2e_wait_until()
+{
+    local every=0.1
+    if [ "$1" = --every ]; then
+        every=$2
+        shift 2
+    fi
+    local end=$((SECONDS + $1))
+    shift
+    while ! "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep "$every"
+    done
+}
+
 # Must run in the shell that started the program (not in a subshell) to see its status.
 e2e_wait_exit()
 {
