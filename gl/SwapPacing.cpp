@@ -29,6 +29,17 @@ template <class Function> Function Lookup(const char* name)
 
 bool SetInterval(Display* display, GLXDrawable drawable);
 
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+
+// Looked up once: every canvas of the game is on the one display.
+CopySubBuffer CopyFunction(Display* display)
+{
+    static const CopySubBuffer copy = HasExtension(display, "GLX_MESA_copy_sub_buffer")
+                                          ? Lookup<CopySubBuffer>("glXCopySubBufferMESA")
+                                          : nullptr;
+    return copy;
+}
+
 } // namespace
 
 bool PaceSwaps()
@@ -83,16 +94,19 @@ int FrameMilliseconds()
     return milliseconds;
 }
 
+bool CanShowRectangles()
+{
+    Display* display = glXGetCurrentDisplay();
+    return display != nullptr && glXGetCurrentDrawable() != 0 && CopyFunction(display) != nullptr;
+}
+
 bool ShowRectangle(int x, int y, int width, int height)
 {
-    using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
     Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (display == nullptr || drawable == 0)
         return false;
-    static const CopySubBuffer copy = HasExtension(display, "GLX_MESA_copy_sub_buffer")
-                                          ? Lookup<CopySubBuffer>("glXCopySubBufferMESA")
-                                          : nullptr;
+    const CopySubBuffer copy = CopyFunction(display);
     if (copy == nullptr)
         return false;
     copy(display, drawable, x, y, width, height);

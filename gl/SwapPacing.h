@@ -15,6 +15,10 @@ bool PaceSwaps();
 // The shortest gap between two frame requests: one refresh of the display.
 int FrameMilliseconds();
 
+// Whether ShowRectangle can show a part of the current drawable (a context is current and
+// the driver can copy a part of the back buffer), so that a caller draws only that part.
+bool CanShowRectangles();
+
 // Shows a rectangle of the current drawable's back buffer (window coordinates, origin at
 // the bottom left) without a whole swap. False where the driver cannot: the caller then
 // repaints the whole canvas.

@@ -24,7 +24,6 @@
 #include <wx/utils.h>
 
 #include <GL/gl.h>
-#include <GL/glx.h>
 
 #include <algorithm>
 #include <climits>
@@ -118,22 +117,6 @@ void UploadVideoFrame(const std::uint8_t* rgb, int width, int height)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-}
-
-// Copies a rectangle of the back buffer to the window (GLX_MESA_copy_sub_buffer), so that a
-// frame in which only the logo moved costs the logo's pixels, not the whole screen's.
-using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
-
-CopySubBuffer FindCopySubBuffer(Display* display)
-{
-    if (display == nullptr)
-        return nullptr;
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    if (extensions == nullptr ||
-        std::string(extensions).find("GLX_MESA_copy_sub_buffer") == std::string::npos)
-        return nullptr;
-    return reinterpret_cast<CopySubBuffer>(
-        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
 bool LogoMoves(const GLDemoWin* logo)
@@ -592,9 +575,10 @@ bool GlStartWin::ShowLogoFrame(bool cursorChanged)
     if (!glReady || state != StateName || !LogoMoves(logo.get()) ||
         GetContentScaleFactor() != 1.0 || logoDrawn_.IsEmpty() || !IsShownOnScreen())
         return false;
-    Display* display = wxGetX11Display();
-    static const CopySubBuffer copy = FindCopySubBuffer(display);
-    if (copy == nullptr)
+    // Only the logo's pixels are drawn and shown, where the driver can show a part of the
+    // back buffer; a frame in which only the logo moved then costs the logo's pixels.
+    MakeCurrent();
+    if (!swap_pacing::CanShowRectangles())
         return false;
     const wxSize size = GetClientSize();
     const wxRect canvas(size);
@@ -606,7 +590,6 @@ bool GlStartWin::ShowLogoFrame(bool cursorChanged)
         areas.push_back(
             wxRect(r.x - 2, size.y - r.y - r.height - 2, size.x, r.height + 4).Intersect(canvas));
     }
-    MakeCurrent();
     // Each area is drawn whole again (background, logo, whatever else lies there), so
     // nothing depends on what the back buffer held before.
     glEnable(GL_SCISSOR_TEST);
@@ -618,7 +601,7 @@ bool GlStartWin::ShowLogoFrame(bool cursorChanged)
     glFlush();
     for (const wxRect& a : areas)
         if (!a.IsEmpty())
-            copy(display, static_cast<GLXDrawable>(GetXWindow()), a.x, a.y, a.width, a.height);
+            swap_pacing::ShowRectangle(a.x, a.y, a.width, a.height);
     logoDrawn_ = now;
     paint_log::Note("start");
     return true;
