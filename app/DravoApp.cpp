@@ -157,7 +157,7 @@ bool DravoApp::OnInit()
     // the game's thread, and never waited for.
     hints_->setWakeUp([this] { CallAfter([this] { TakePlans(); }); });
     dispatcher_ = std::make_unique<CommandDispatcher>(*game_, view_, *hints_, helpPager, *this);
-    windows_ = MakeAppWindows(*game_, view_, *hints_, helpPager, installedDataFolder_);
+    windows_ = MakeAppWindows(*this, *game_, view_, *hints_, helpPager, installedDataFolder_);
     game_->dataFolder = dataFolder;
     game_->ReadSettings(args, installedDataFolder_);
     startup_log::Mark("settings-read");

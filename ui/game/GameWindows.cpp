@@ -18,9 +18,9 @@
 
 #include <utility>
 
-GameWindows::GameWindows(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
-                         std::string installedDataFolder)
-    : game_(game), view_(view), hints_(hints), help_(help),
+GameWindows::GameWindows(AppServices& app, Game& game, GameView& view, hint::HintSlot& hints,
+                         HelpPager& help, std::string installedDataFolder)
+    : app_(app), game_(game), view_(view), hints_(hints), help_(help),
       installedDataFolder_(std::move(installedDataFolder))
 {
 }
@@ -30,7 +30,7 @@ GameWindows::~GameWindows() = default;
 int GameWindows::ShowStartScreen()
 {
 #ifdef DRAVO_HAVE_START_SCREEN
-    return StartDialog::Run("welcome.png", "start.png");
+    return StartDialog::Run(app_, "welcome.png", "start.png");
 #else
     return game_.HasSavedGame() ? 1 : 0;
 #endif
@@ -39,7 +39,7 @@ int GameWindows::ShowStartScreen()
 void GameWindows::ShowExitScreen()
 {
 #ifdef DRAVO_HAVE_START_SCREEN
-    StartDialog::Run("exit.png", "");
+    StartDialog::Run(app_, "exit.png", "");
 #endif
 }
 
@@ -54,7 +54,7 @@ void GameWindows::EndStartScreen()
 wxWindow* GameWindows::CreateMainWindow()
 {
     // The window's title is its name on the desktop, where the player finds the game.
-    auto* dialog = new MainDlg(game_, view_, hints_, help_, wxGetTranslation("Dravo Game"));
+    auto* dialog = new MainDlg(app_, game_, view_, hints_, help_, wxGetTranslation("Dravo Game"));
     mainDialog_ = dialog;
     dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == dialog)
@@ -96,7 +96,7 @@ void GameWindows::CycleWindowScale()
 
 void GameWindows::ReloadTilePictures()
 {
-    std::vector<wxImage>& tiles = App().TileImages();
+    std::vector<wxImage>& tiles = app_.TileImages();
     tiles.clear();
     const std::string folder = game_.DataPath(false);
     for (int k = 1;; ++k) {

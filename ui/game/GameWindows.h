@@ -4,6 +4,7 @@
 
 #include <string>
 
+class AppServices;
 class Game;
 struct GameView;
 class HelpPager;
@@ -17,8 +18,8 @@ class HintSlot;
 class GameWindows : public AppWindows {
   public:
     // installedDataFolder: where the About picture is.
-    GameWindows(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
-                std::string installedDataFolder);
+    GameWindows(AppServices& app, Game& game, GameView& view, hint::HintSlot& hints,
+                HelpPager& help, std::string installedDataFolder);
     ~GameWindows() override;
 
     int ShowStartScreen() override;
@@ -36,6 +37,7 @@ class GameWindows : public AppWindows {
     MainDlg* mainDialog() const { return mainDialog_; }
 
   private:
+    AppServices& app_;
     Game& game_;
     GameView& view_;
     hint::HintSlot& hints_;

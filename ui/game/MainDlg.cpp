@@ -63,9 +63,9 @@ constexpr Clock HintFrameMilliseconds = 40;
 
 } // namespace
 
-MainDlg::MainDlg(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
-                 const wxString& title, const wxSize& size)
-    : game_(game), view_(view), hints_(hints), helpPager_(help)
+MainDlg::MainDlg(AppServices& app, Game& game, GameView& view, hint::HintSlot& hints,
+                 HelpPager& help, const wxString& title, const wxSize& size)
+    : app_(app), game_(game), view_(view), hints_(hints), helpPager_(help)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     Create(nullptr, DialogId, title, wxDefaultPosition, size, wxBORDER_NONE | wxFRAME_SHAPED,
@@ -241,7 +241,7 @@ bool MainDlg::ApplyLayout()
     stat->lossNo = p.statLossNo;
     statReset->rect = p.statReset;
     statReset->normalTexture = 0;
-    statReset->hoverTexture = App().Textures().Name("stat-reset.png");
+    statReset->hoverTexture = app_.Textures().Name("stat-reset.png");
     bonus->rect = p.bonus;
     bonus->basic = p.bonusBasic;
     bonus->time = p.bonusTime;
@@ -257,7 +257,7 @@ bool MainDlg::ApplyLayout()
     series->rect = layout["series:"];
     matrixMenu->rect = layout["matrix_menu:"];
     matrixMenu->normalTexture = 0;
-    matrixMenu->hoverTexture = App().Textures().Name("MatrixMenu.png");
+    matrixMenu->hoverTexture = app_.Textures().Name("MatrixMenu.png");
     const auto& choices = GameChoiceKeys();
     for (std::size_t i = 0; i < gameButtons.size(); ++i)
         gameButtons[i]->rect = layout[choices[i].second];
@@ -271,8 +271,8 @@ bool MainDlg::ApplyLayout()
     help->nextPlace = p.helpNext;
     setup->rect = p.setup;
     // In the order of GlSetup::Option.
-    const LayoutRect boxes[] = {p.setupMusic, p.setupSound, p.setupFullScreen, p.setupAutoHint,
-                                p.setupScale, p.setupHintStyle};
+    const LayoutRect boxes[] = {p.setupMusic,    p.setupSound, p.setupFullScreen,
+                                p.setupAutoHint, p.setupScale, p.setupHintStyle};
     static_assert(std::size(boxes) == GlSetup::OptionCount);
     setup->windowScale = windowChoice_;
     for (std::size_t i = 0; i < GlSetup::OptionCount; ++i) {
@@ -349,7 +349,7 @@ void MainDlg::OnEraseBackground(wxEraseEvent&) {}
 
 void MainDlg::RequestTickAt(Clock at)
 {
-    const Clock now = App().Now();
+    const Clock now = app_.Now();
     const Clock due = std::max({at, lastTick_ + swap_pacing::FrameMilliseconds(), now});
     if (timerArmed_ && frameTimer_.IsRunning() && timerDue_ <= due)
         return;
@@ -368,7 +368,7 @@ void MainDlg::Tick()
 {
     if (!IsShown() || board == nullptr || backWin == nullptr)
         return;
-    const Clock now = App().Now();
+    const Clock now = app_.Now();
     lastTick_ = now;
     const Clock frame = swap_pacing::FrameMilliseconds();
     Clock next = board_effects::NoTick;
@@ -540,7 +540,7 @@ void MainDlg::OnKeyCommand(int command)
         menu(cmd::Redo);
         break;
     case Command::ShowHint:
-        App().PostGlCommand(cmd::ShowHint);
+        app_.PostGlCommand(cmd::ShowHint);
         break;
     case Command::NewGame: {
         // Only a game that would count as abandoned is asked about (a won one is over).
@@ -565,7 +565,7 @@ void MainDlg::OnKeyCommand(int command)
         break;
     }
     case Command::Help:
-        App().PostGlCommand(cmd::OpenHelp);
+        app_.PostGlCommand(cmd::OpenHelp);
         break;
     case Command::CloseCard:
         statReset->confirm.Cancel();
@@ -581,17 +581,17 @@ void MainDlg::OnKeyCommand(int command)
         Refresh();
         break;
     case Command::FullScreen:
-        App().PostGlCommand(cmd::ToggleFullScreen);
+        app_.PostGlCommand(cmd::ToggleFullScreen);
         break;
     case Command::Quit:
-        App().PostGlCommand(cmd::ExitGame);
+        app_.PostGlCommand(cmd::ExitGame);
         break;
     case Command::HelpPrevious:
         // What the help card's side buttons do.
-        App().PostGlCommand(cmd::HelpPrevious);
+        app_.PostGlCommand(cmd::HelpPrevious);
         break;
     case Command::HelpNext:
-        App().PostGlCommand(cmd::HelpNext);
+        app_.PostGlCommand(cmd::HelpNext);
         break;
     case Command::HelpFirst:
         helpPager_.First(game_.dataFolder);
@@ -620,12 +620,12 @@ void MainDlg::OnKeyCommand(int command)
         // What the menu's SETUP does.
         screen.menuOpen = false;
         cards_->PickFirstSetupEntry();
-        App().PostGlCommand(cmd::OpenSetup);
+        app_.PostGlCommand(cmd::OpenSetup);
         break;
     case Command::OpenStatistics:
         screen.menuOpen = false;
         cards_->Drop();
-        App().PostGlCommand(cmd::OpenStatistics);
+        app_.PostGlCommand(cmd::OpenStatistics);
         break;
     case Command::PickUp:
         cards_->Move(0, -1);

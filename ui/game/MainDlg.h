@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class AppServices;
 class CardKeys;
 class Game;
 class GameKeys;
@@ -53,7 +54,7 @@ class MainDlg : public wxDialog {
   public:
     static constexpr int DialogId = 10016;
 
-    MainDlg(Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
+    MainDlg(AppServices& app, Game& game, GameView& view, hint::HintSlot& hints, HelpPager& help,
             const wxString& title, const wxSize& size = wxSize(400, 300));
     ~MainDlg() override;
 
@@ -117,6 +118,7 @@ class MainDlg : public wxDialog {
     void RequestTickAt(Clock at);
     void Tick();
 
+    AppServices& app_;
     Game& game_;
     GameView& view_;
     hint::HintSlot& hints_;

@@ -149,12 +149,13 @@ std::string GlStartWin::RecommendMailUrl()
            "&body=" + EncodeMailField(kWebPage);
 }
 
-GlStartWin::GlStartWin(StartDialog& dialog)
+GlStartWin::GlStartWin(StartDialog& dialog, AppServices& app)
     : wxGLCanvas(&dialog, CanvasAttributes(), StartDialog::kCanvasId, wxDefaultPosition,
                  wxDefaultSize, 0, "GLCanvas"),
-      frameTimer(this, kTimerId), dialog_(dialog), context_(std::make_unique<wxGLContext>(this))
+      frameTimer(this, kTimerId), dialog_(dialog), app_(app),
+      context_(std::make_unique<wxGLContext>(this))
 {
-    Game& game = App().GetGame();
+    Game& game = app_.GetGame();
     state = dialog.closingForm ? StateClosing : StateVideo;
     game.playerName.clear();
     if (!dialog.closingForm) {
@@ -176,7 +177,7 @@ GlStartWin::GlStartWin(StartDialog& dialog)
         logoDrawn_ = wxRect();
         event.Skip();
     });
-    lastTick_ = App().Now();
+    lastTick_ = app_.Now();
 }
 
 GlStartWin::~GlStartWin()
@@ -218,7 +219,7 @@ void GlStartWin::CreateNameNoticeLabel(const LayoutRect& rect)
 
 void GlStartWin::StartVideo()
 {
-    lastTick_ = App().Now();
+    lastTick_ = app_.Now();
     if (!pendingIntro_ && (!video || !video->HasFrames())) {
         // No playable intro: straight to the fade.
         video.reset();
@@ -278,8 +279,7 @@ bool GlStartWin::TakeIntro(bool wait)
 void GlStartWin::OpenKeyClick()
 {
     if (!keyClick_)
-        keyClick_ =
-            std::make_unique<Sound>(FindDataFile(App().GetGame().DataPath(true), "2-0.wav"));
+        keyClick_ = std::make_unique<Sound>(FindDataFile(app_.GetGame().DataPath(true), "2-0.wav"));
 }
 
 void GlStartWin::EndVideo()
@@ -404,7 +404,7 @@ void GlStartWin::SetUpGl()
     } else {
         if (noticeLabel)
             noticeLabel->font = BitmapFont();
-        const std::string root = App().GetGame().DataPath(true);
+        const std::string root = app_.GetGame().DataPath(true);
         const auto upload = [&](const char* file) -> TextureName {
             // A missing button picture leaves the button empty; no message.
             const wxImage image = LoadImage(root, file, true, PictureScale());
@@ -493,7 +493,7 @@ void GlStartWin::DrawNameEntry()
 {
     DrawFullQuad(secondTexture, 1.0);
     logo->Render();
-    nameLabel->Draw(App().GetGame().playerName + (animation.CursorShown() ? "_" : ""));
+    nameLabel->Draw(app_.GetGame().playerName + (animation.CursorShown() ? "_" : ""));
     if (nameNoticeLabel && !nameNotice_.empty())
         nameNoticeLabel->Draw(nameNotice_);
     if (nameEntered) {
@@ -609,7 +609,7 @@ bool GlStartWin::ShowLogoFrame(bool cursorChanged)
 
 void GlStartWin::OnTimer(wxTimerEvent&)
 {
-    Tick(App().Now());
+    Tick(app_.Now());
 }
 
 int GlStartWin::LastGameHover(int x, int y)
@@ -630,7 +630,7 @@ void GlStartWin::EndDialog(int result)
 
 void GlStartWin::OnLeftDown(wxMouseEvent& event)
 {
-    Game& game = App().GetGame();
+    Game& game = app_.GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
     if (state == StateVideo) {
@@ -664,7 +664,7 @@ void GlStartWin::OnLeftDown(wxMouseEvent& event)
     const int newGame = dialog_.newGameButton->HoverChange(x, y);
     const int lastGame = LastGameHover(x, y);
     if ((newGame == 1 || lastGame == 1) && game.soundsOn)
-        App().PlaySound(SoundMenuClick);
+        app_.PlaySound(SoundMenuClick);
     if (newGame == 2)
         EndDialog(0);
     else if (lastGame == 2 || (!savedGameExists && lastGameRect_.Contains(x, y)))
@@ -680,7 +680,7 @@ void GlStartWin::ChooseLastGame()
         return;
     }
     // The bitmap font has capitals and digits, as the names do.
-    notice_ = "NO SAVED GAME FOR " + App().GetGame().playerName;
+    notice_ = "NO SAVED GAME FOR " + app_.GetGame().playerName;
     Refresh(false);
 }
 
@@ -695,7 +695,7 @@ void GlStartWin::OnMotion(wxMouseEvent& event)
 {
     if (event.LeftIsDown() && windowDrag_.Motion(wxGetMousePosition()))
         return;
-    Game& game = App().GetGame();
+    Game& game = app_.GetGame();
     const int x = event.GetX();
     const int y = event.GetY();
     int first = 0;
@@ -710,7 +710,7 @@ void GlStartWin::OnMotion(wxMouseEvent& event)
         return;
     }
     if ((first == 1 || second == 1) && game.soundsOn)
-        App().PlaySound(SoundMenuHover);
+        app_.PlaySound(SoundMenuHover);
     if (first == 1 || first == 3 || second == 1 || second == 3)
         Refresh(false);
 }
@@ -723,12 +723,12 @@ void GlStartWin::OnKeyDown(wxKeyEvent& event)
     const int key = event.GetKeyCode();
     if (state == StateVideo && key == WXK_SPACE) {
         EndVideo();
-        lastTick_ = App().Now();
+        lastTick_ = app_.Now();
         PaceFrames();
         Refresh(false);
         return;
     }
-    Game& game = App().GetGame();
+    Game& game = app_.GetGame();
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && state != StateVideo) {
         // Enter takes a new game, Ctrl+Enter the last one, once there is a name.
         if (nameEntered) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class AppServices;
 class GLDemoWin;
 class IntroVideoReader;
 class StartDialog;
@@ -35,7 +36,7 @@ class GlStartWin : public wxGLCanvas {
 
     // The intro video and the key click are opened once the first frame is shown: nothing
     // that frame does not need holds it up.
-    explicit GlStartWin(StartDialog& dialog);
+    GlStartWin(StartDialog& dialog, AppServices& app);
     ~GlStartWin() override;
 
     // Draws one frame into the current GL context without swapping buffers (the paint
@@ -138,6 +139,7 @@ class GlStartWin : public wxGLCanvas {
     struct PendingIntro;
 
     StartDialog& dialog_;
+    AppServices& app_;
     std::unique_ptr<wxGLContext> context_;
     std::unique_ptr<Sound> keyClick_;
     // The intro file and, while its decoder opens on the helper thread, what it hands over.

@@ -38,9 +38,11 @@ wxImage LoadPicture(const std::string& folder, const std::string& name, double p
 
 } // namespace
 
-StartDialog::StartDialog(const std::string& mainPicture, const std::string& secondPicture)
+StartDialog::StartDialog(AppServices& app, const std::string& mainPicture,
+                         const std::string& secondPicture)
+    : app_(app)
 {
-    Game& game = App().GetGame();
+    Game& game = app_.GetGame();
     const std::string root = game.DataPath(true);
     closingForm = secondPicture.empty();
     // A missing picture stops the screen before its window exists.
@@ -53,7 +55,7 @@ StartDialog::StartDialog(const std::string& mainPicture, const std::string& seco
     // The closing screen plays the music when sound effects are on, whatever the music
     // setting says: it is the last thing the player hears.
     if (closingForm && game.soundsOn)
-        App().PlaySound(SoundMusic);
+        app_.PlaySound(SoundMusic);
 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     // Named in the task bar and the window switcher, apart from the game window.
@@ -108,12 +110,12 @@ void StartDialog::ShowMessage(const std::string& text, const std::string& captio
 
 void StartDialog::BuildChildren()
 {
-    canvas = new GlStartWin(*this);
+    canvas = new GlStartWin(*this, app_);
     // The same scale as the game window: larger on a large screen, smaller on a small one.
     const LayoutRect design = layout["size:"];
     screen_scale::ScaleLayout(layout,
                               window_scale::ForWindow(this, wxSize(design.width, design.height),
-                                                      App().GetGame().config()));
+                                                      app_.GetGame().config()));
     const LayoutRect size = layout["size:"];
     SetSize(size.x, size.y, size.width, size.height);
     const wxSize client = GetClientSize();
@@ -138,11 +140,12 @@ void StartDialog::BuildChildren()
     canvas->StartVideo();
 }
 
-int StartDialog::Run(const std::string& mainPicture, const std::string& secondPicture)
+int StartDialog::Run(AppServices& app, const std::string& mainPicture,
+                     const std::string& secondPicture)
 {
     StartDialog* dialog = nullptr;
     try {
-        dialog = new StartDialog(mainPicture, secondPicture);
+        dialog = new StartDialog(app, mainPicture, secondPicture);
     } catch (const LoadError&) {
         return -1;
     }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+class AppServices;
 class GlStartWin;
 
 // The borderless modal start screen. With a second picture it is the opening form (intro
@@ -29,12 +30,13 @@ class StartDialog : public wxDialog {
 
     // Pictures are files of the root data folder. Shows "Problem loading <name>" and
     // throws LoadError when one of them is not a valid picture.
-    StartDialog(const std::string& mainPicture, const std::string& secondPicture);
+    StartDialog(AppServices& app, const std::string& mainPicture, const std::string& secondPicture);
     ~StartDialog() override;
 
     // Builds the dialog, shows it modally and destroys it. Returns the modal result, or
     // -1 when the dialog could not be built (the player has seen why).
-    static int Run(const std::string& mainPicture, const std::string& secondPicture);
+    static int Run(AppServices& app, const std::string& mainPicture,
+                   const std::string& secondPicture);
 
     // Shows a message to the player (text, caption): a modal box, centred, with OK. Tests
     // install a recorder; an empty function restores the box.
@@ -64,6 +66,9 @@ class StartDialog : public wxDialog {
     std::unique_ptr<GlSlaveButton> lastGameButton;
 
   private:
+    // The application's services (the game, its sounds), for this screen and its canvas.
+    AppServices& app_;
+
     void LoadPictures(const std::string& root, const std::string& mainPicture,
                       const std::string& secondPicture, double pictureScale);
     void BuildChildren();

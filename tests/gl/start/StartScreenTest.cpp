@@ -131,7 +131,7 @@ class StartScreenTest : public ::testing::Test {
         // The test screen is over twice as large as these small layouts, which would start
         // them at twice their size: keep them at theirs, as a player who chose so.
         app.config->Write("WindowScale", 1.0);
-        dialog = new StartDialog(main, second);
+        dialog = new StartDialog(app, main, second);
         canvas = dialog->canvas;
         dialog->Show();
         for (int i = 0; i < 200 && !canvas->IsShownOnScreen(); ++i) {
@@ -326,7 +326,7 @@ TEST_F(StartScreenTest, MissingPictureEndsTheConstruction)
 {
     OpeningData(false);
     fs::remove(fs::path(data) / "lastgameover.png");
-    EXPECT_EQ(StartDialog::Run("welcome.png", "start.png"), -1);
+    EXPECT_EQ(StartDialog::Run(app, "welcome.png", "start.png"), -1);
     EXPECT_EQ(messages, (Messages{{"Problem loading lastgameover.png", "Message"}}));
 }
 
