@@ -35,9 +35,10 @@ constexpr Clock StepMilliseconds = 10;
 // What the pointer can change on this canvas: the screen mode, the pop-up menu and the
 // lit panels (the pointer lets the keys' pick go). A mouse event repaints only when it
 // changed one of them.
-std::vector<int> PointerState(const MasterWindow& host, const GameScreenState& screen)
+std::vector<int> PointerState(const MasterWindow& host, const GameView& view,
+                              const GameScreenState& screen)
 {
-    std::vector<int> state{App().GetView().screenMode, screen.menuOpen ? 1 : 0};
+    std::vector<int> state{view.screenMode, screen.menuOpen ? 1 : 0};
     for (const auto& slave : host.slaves)
         state.push_back(slave->Lit() ? 1 : 0);
     return state;
@@ -64,14 +65,14 @@ class GlBackWin::CanvasCapture : public BackWinMouse::MouseCapture {
     wxWindow& window_;
 };
 
-GlBackWin::GlBackWin(wxWindow* parent, GameScreenState& screen)
+GlBackWin::GlBackWin(wxWindow* parent, AppServices& app, GameScreenState& screen)
     : wxGLCanvas(parent, CanvasId, nullptr, wxDefaultPosition, wxDefaultSize, 0, "GLCanvas"),
-      screen_(screen), context_(std::make_unique<wxGLContext>(this))
+      app_(app), screen_(screen), context_(std::make_unique<wxGLContext>(this))
 {
     if (!context_->IsOK())
         context_.reset();
     ShowColourBeforeFirstFrame(*this, parent->GetBackgroundColour());
-    fadeTick = App().Now();
+    fadeTick = app_.Now();
     fade.reset(0.0, fadeTick);
     Bind(wxEVT_PAINT, &GlBackWin::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &GlBackWin::OnEraseBackground, this);
@@ -124,7 +125,7 @@ void GlBackWin::ShowColourBeforeFirstFrame(wxGLCanvas& canvas, const wxColour& c
 
 void GlBackWin::SetButtonTextures()
 {
-    const TextureSet& textures = App().Textures();
+    const TextureSet& textures = app_.Textures();
     // The choices show all the while their card is open: under the pointer, or opened by
     // its key with the pointer elsewhere.
     if (matrixMenuButton != nullptr) {
@@ -147,24 +148,24 @@ void GlBackWin::SetButtonTextures()
 
 void GlBackWin::LoadTexturesIfDue()
 {
-    const GameView& view = App().GetView();
+    const GameView& view = app_.GetView();
     if (view.glReady)
         loadedForNewGame_ = false;
     else if (!loadedForNewGame_)
         texturesLoaded = false;
     if (texturesLoaded || !MakeCurrent())
         return;
-    fadeTick = App().Now();
+    fadeTick = app_.Now();
     // The program's first game screen appears with its background; later loads fade it in.
-    fade.reset(App().Textures().firstLoad ? 1.0 : 0.0, fadeTick);
+    fade.reset(app_.Textures().firstLoad ? 1.0 : 0.0, fadeTick);
     startup_log::Mark("back-textures-begin");
-    texturesLoaded = App().Textures().Load(*this);
+    texturesLoaded = app_.Textures().Load(*this);
     startup_log::Mark("back-textures-end");
     loadedForNewGame_ = texturesLoaded && !view.glReady;
     if (texturesLoaded) {
         // The textures hold these pictures now; later loads read the background again.
         backgroundImage.reset();
-        App().Textures().ReleaseUploadedPictures();
+        app_.Textures().ReleaseUploadedPictures();
     }
     SetButtonTextures();
 }
@@ -211,7 +212,7 @@ bool GlBackWin::ShowBackgroundFirst()
 {
     if (!backgroundImage) {
         wxImage picture =
-            LoadImage(App().GetGame().DataPath(false), "background.png", true, PictureScale());
+            LoadImage(app_.GetGame().DataPath(false), "background.png", true, PictureScale());
         if (!picture.IsOk())
             return false; // the whole load says what is wrong
         // Kept for the load that follows, which then need not read it again.
@@ -247,7 +248,7 @@ void GlBackWin::OnPaint(wxPaintEvent&)
     paint_log::Note("back");
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        if (!texturesLoaded && App().Textures().firstLoad && ShowBackgroundFirst()) {
+        if (!texturesLoaded && app_.Textures().firstLoad && ShowBackgroundFirst()) {
             startup_log::Mark("back-first-swap");
             CallAfter([this] {
                 LoadTexturesIfDue();
@@ -320,7 +321,7 @@ void GlBackWin::OnMouse(wxMouseEvent& event)
     input.leftDown = event.LeftDown();
     input.leftUp = event.LeftUp();
     CanvasCapture capture(*this);
-    const std::vector<int> before = PointerState(*this, screen_);
+    const std::vector<int> before = PointerState(*this, app_.GetView(), screen_);
     const bool onPanel = BackWinMouse::Handle(*this, screen_, matrixMenuButton, input, capture);
     if (input.leftDown && !onPanel)
         windowDrag_.Press(wxGetMousePosition());
@@ -328,6 +329,6 @@ void GlBackWin::OnMouse(wxMouseEvent& event)
         windowDrag_.Motion(wxGetMousePosition());
     if (input.leftUp)
         windowDrag_.Release();
-    if (input.leftDown || input.leftUp || PointerState(*this, screen_) != before)
+    if (input.leftDown || input.leftUp || PointerState(*this, app_.GetView(), screen_) != before)
         Refresh(false);
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AppServices;
 class GlSlaveButton;
 struct GameScreenState;
 
@@ -19,7 +20,7 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
   public:
     static constexpr int CanvasId = 10099;
 
-    GlBackWin(wxWindow* parent, GameScreenState& screen);
+    GlBackWin(wxWindow* parent, AppServices& app, GameScreenState& screen);
     ~GlBackWin() override;
 
     // Loads the application's texture set in this canvas's context when a new game (or
@@ -68,6 +69,7 @@ class GlBackWin : public wxGLCanvas, public MasterWindow {
     void OnEraseBackground(wxEraseEvent& event);
     void OnMouse(wxMouseEvent& event);
 
+    AppServices& app_;
     GameScreenState& screen_;
     std::unique_ptr<wxGLContext> context_;
     // Loaded for a new game the board has not caught up with yet: the board's own build

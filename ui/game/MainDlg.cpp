@@ -95,7 +95,7 @@ MainDlg::~MainDlg()
 
 void MainDlg::BuildPanels()
 {
-    backWin = new GlBackWin(this, screen);
+    backWin = new GlBackWin(this, app_, screen);
     board = new GLWin(backWin, game_, view_, hints_);
     GlBackWin::ShowColourBeforeFirstFrame(*board, GetBackgroundColour());
     // The board builds its textures from the pictures the back canvas decodes, so the
