@@ -525,14 +525,15 @@ void MainDlg::OnKey(wxKeyEvent&)
     // not the game's.
 }
 
-void MainDlg::OnKeyCommand(int command)
+void MainDlg::OnKeyCommand(int id)
 {
     using Command = GameKeys::Command;
+    const auto command = static_cast<Command>(id);
     const auto menu = [](int id) {
         if (wxTheApp != nullptr)
             wxTheApp->QueueEvent(new wxCommandEvent(wxEVT_MENU, id));
     };
-    switch (static_cast<Command>(command)) {
+    switch (command) {
     case Command::Undo:
         menu(cmd::Undo);
         break;
@@ -628,27 +629,18 @@ void MainDlg::OnKeyCommand(int command)
         app_.PostGlCommand(cmd::OpenStatistics);
         break;
     case Command::PickUp:
-        cards_->Move(0, -1);
-        backWin->Refresh(false);
-        break;
     case Command::PickDown:
-        cards_->Move(0, 1);
-        backWin->Refresh(false);
-        break;
     case Command::PickLeft:
-        cards_->Move(-1, 0);
+    case Command::PickRight: {
+        const int dx = command == Command::PickLeft ? -1 : (command == Command::PickRight ? 1 : 0);
+        const int dy = command == Command::PickUp ? -1 : (command == Command::PickDown ? 1 : 0);
+        cards_->Move(dx, dy);
         backWin->Refresh(false);
         break;
-    case Command::PickRight:
-        cards_->Move(1, 0);
-        backWin->Refresh(false);
-        break;
+    }
     case Command::PickNext:
-        cards_->Cycle(1);
-        backWin->Refresh(false);
-        break;
     case Command::PickPrevious:
-        cards_->Cycle(-1);
+        cards_->Cycle(command == Command::PickNext ? 1 : -1);
         backWin->Refresh(false);
         break;
     case Command::Choose:
