@@ -25,11 +25,11 @@ for key in Escape Return space ctrl+q; do
         # machine it may begin after the window has stood still for a while.
         read -r sw sh <<<"$(xdotool getdisplaygeometry)"
         e2e_key F11
-        e2e_wait_until 15 full_screen
+        e2e_wait_until 30 full_screen
         gs_settle
         [ "$GS_W $GS_H" = "$sw $sh" ] || e2e_fail "F11: a window of ${GS_W}x$GS_H, not full screen"
         e2e_key F11
-        e2e_wait_until 15 windowed
+        e2e_wait_until 30 windowed
         gs_settle
         [ "$GS_W" -lt "$sw" ] || e2e_fail "F11 again: the window still fills the screen"
         if ((GS_X > 2)); then

@@ -186,16 +186,16 @@ gs_saved_tokens()
 gs_saved_field() { gs_saved_tokens | sed -n "$(($1 + 1))p"; }
 gs_setting() { sed -n "s/^$1=//p" "$(gs_config)"; }
 gs_setting_is() { [ "$(gs_setting "$1")" = "$2" ]; }
-# Waits up to ten seconds for the setting NAME to read WANT.
-gs_wait_setting() { e2e_wait_until 10 gs_setting_is "$1" "$2"; }
+# Waits up to 30 seconds for the setting NAME to read WANT.
+gs_wait_setting() { e2e_wait_until 30 gs_setting_is "$1" "$2"; }
 # Whether the screen now differs from the screenshot FILE in the region X Y W H.
 gs_screen_differs()
 {
     local shot=$E2E_WORK/differs.png
     e2e_screenshot "$shot" && gs_changed "$1" "$shot" "$2" "$3" "$4" "$5"
 }
-# Waits up to ten seconds for the screen to differ from FILE in the region X Y W H.
-gs_wait_changed() { e2e_wait_until --every 0.5 10 gs_screen_differs "$@"; }
+# Waits up to 30 seconds for the screen to differ from FILE in the region X Y W H.
+gs_wait_changed() { e2e_wait_until --every 0.5 30 gs_screen_differs "$@"; }
 
 # Opens the setup page from the menu, clicks the box of option KEY (a layout key such as
 # setup-sound:) and waits until the setting NAME in the configuration is WANT. On a loaded

@@ -227,7 +227,8 @@ e2e_wav_burst()
 }
 
 # Runs COMMAND until it succeeds, every tenth of a second (or every S seconds with
-# --every S), for at most SECONDS seconds of the clock. 0 when it succeeded.
+# --every S), for at most SECONDS seconds of the clock. 0 when it succeeded. The limit only
+# catches a failure: on a busy machine each try takes longer, so leave it room.
 #   e2e_wait_until [--every S] SECONDS COMMAND [ARGS...]
 e2e_wait_until()
 {
